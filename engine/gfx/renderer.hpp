@@ -1,0 +1,54 @@
+#pragma once
+// The renderer backend interface. Everything the game draws ends up as triangle lists with
+// per-vertex colour, optionally textured; sprites, text, skeletons and effects are built on top.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/gfx/types.hpp"
+
+namespace engine {
+
+enum class BlendMode { Blend, None, Add };
+
+class Renderer {
+public:
+  virtual ~Renderer() = default;
+
+  virtual const char* backendName() const = 0;
+
+  // Textures from CPU images (kept by the backend until destroyed).
+  virtual TextureHandle createTexture(const Image& image) = 0;
+  // A transparent render target of w x h pixels that can also be drawn as a texture.
+  virtual TextureHandle createTarget(int w, int h) = 0;
+  virtual void destroyTexture(TextureHandle t) = 0;
+  virtual bool textureSize(TextureHandle t, int* w, int* h) const = 0;
+  virtual std::size_t liveTextureCount() const = 0;
+
+  // Where drawing goes: a render target, or kNoTexture for the application surface.
+  virtual void setTarget(TextureHandle target) = 0;
+  virtual TextureHandle currentTarget() const = 0;
+  virtual void clear(Colour c, float alpha) = 0;
+  virtual void setBlendMode(BlendMode m) = 0;
+  // Clip rectangle in pixels of the current target; nullopt = none.
+  virtual void setClip(std::optional<RectF> clip) = 0;
+
+  // Draws a triangle list (3 vertices per triangle) with an optional texture.
+  virtual void drawTriangles(TextureHandle tex, const Vertex* vertices, int count) = 0;
+
+  // Reads back the pixels of a target (kNoTexture = the application surface).
+  virtual Image readPixels(TextureHandle target) = 0;
+
+  // The application surface: the room-sized canvas all drawing goes to by default.
+  virtual void resizeSurface(int w, int h) = 0;
+  virtual int surfaceWidth() const = 0;
+  virtual int surfaceHeight() const = 0;
+  // Shows the application surface in the window (letter-boxed to the window's size).
+  // Backends without a window keep the frame for readPixels.
+  virtual void present() = 0;
+};
+
+// Backends.
+std::unique_ptr<Renderer> makeNullRenderer(int surfaceW, int surfaceH);
+
+}  // namespace engine

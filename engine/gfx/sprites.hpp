@@ -1,0 +1,71 @@
+#pragma once
+// Sprites: images (one or more frames) with an origin and a collision box, referred to by
+// generation-checked handles. A deleted sprite's id is stale forever: it never aliases a new one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/renderer.hpp"
+#include "engine/gfx/types.hpp"
+
+namespace engine {
+
+class Files;
+
+struct SpriteId {
+  std::uint32_t index = 0;  // 0 = none
+  std::uint32_t generation = 0;
+  bool valid() const { return index != 0; }
+  friend bool operator==(const SpriteId&, const SpriteId&) = default;
+};
+constexpr SpriteId kNoSprite{};
+
+struct SpriteInfo {
+  int width = 0, height = 0;    // of one frame
+  int frames = 1;
+  float xorigin = 0, yorigin = 0;
+  float speed = 1;              // frames advanced per game frame at image_speed 1
+  // Collision box relative to the top-left of the frame (inclusive pixel bounds).
+  int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
+};
+
+class SpriteStore {
+public:
+  explicit SpriteStore(Renderer& renderer);
+  ~SpriteStore();
+  SpriteStore(const SpriteStore&) = delete;
+  SpriteStore& operator=(const SpriteStore&) = delete;
+
+  // Loads a PNG (one frame) through the file areas. No smoothing. Failure -> kNoSprite.
+  SpriteId loadPng(const Files& files, std::string_view rel, float xorigin = 0, float yorigin = 0);
+  // A sprite from CPU images (all frames the same size).
+  SpriteId fromImages(std::vector<Image> frames, float xorigin, float yorigin, float speed = 1);
+  // A sprite from a horizontal strip of `frames` equal frames.
+  SpriteId fromStrip(const Image& strip, int frames, float xorigin, float yorigin, float speed = 1);
+  // A sprite made from a part of a render target (copies the pixels).
+  SpriteId fromTarget(TextureHandle target, int x, int y, int w, int h, float xorigin, float yorigin);
+
+  bool exists(SpriteId id) const;
+  // Deleting a stale id does nothing.
+  void remove(SpriteId id);
+  std::size_t liveCount() const;
+
+  const SpriteInfo* info(SpriteId id) const;  // nullptr when stale
+  void setOrigin(SpriteId id, float x, float y);
+  void setSpeed(SpriteId id, float speed);
+  // The CPU image of a frame (kept for effects, masks and saving), nullptr when stale.
+  const Image* frameImage(SpriteId id, int frame) const;
+  // The backend texture of a frame, created on first use.
+  TextureHandle frameTexture(SpriteId id, int frame);
+  // Saves a frame as PNG in the save area.
+  bool savePng(Files& files, SpriteId id, int frame, std::string_view rel) const;
+
+private:
+  struct Entry;
+  Renderer& renderer_;
+  std::vector<Entry*> entries_;  // index 0 unused
+  std::vector<std::uint32_t> freeList_;
+};
+
+}  // namespace engine
