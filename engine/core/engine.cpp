@@ -116,6 +116,13 @@ RoomId Engine::findRoom(std::string_view name) const {
   return kNoRoom;
 }
 
+bool Engine::setRoomBuild(std::string_view name, std::function<void(Engine&)> build) {
+  const RoomId id = findRoom(name);
+  if (id == kNoRoom) return false;
+  rooms_[static_cast<std::size_t>(id)].build = std::move(build);
+  return true;
+}
+
 const std::string& Engine::roomName() const {
   static const std::string none = "<none>";
   return room_ == kNoRoom ? none : rooms_.at(static_cast<std::size_t>(room_)).name;

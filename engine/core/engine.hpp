@@ -136,6 +136,8 @@ public:
   RoomId addRoom(RoomDef def);
   RoomId findRoom(std::string_view name) const;
   const RoomDef& roomDef(RoomId id) const { return rooms_.at(static_cast<std::size_t>(id)); }
+  // Sets what a registered room builds when entered (false when there is no such room).
+  bool setRoomBuild(std::string_view name, std::function<void(Engine&)> build);
   std::size_t roomCount() const { return rooms_.size(); }
   RoomId room() const { return room_; }
   const std::string& roomName() const;
@@ -174,6 +176,7 @@ public:
   std::function<void(RoomId)> onRoomEnter;
 
 private:
+  friend class Instance;
   void adopt(std::unique_ptr<Instance> inst, float x, float y, int depth);
   static bool usable(const Instance* i) { return i->alive_ && i->active_; }
   void reclaim();

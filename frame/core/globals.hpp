@@ -1,12 +1,22 @@
 #pragma once
-// The game's globals, under their own names. Every instance reaches them through g().
-#include <string>
+// The game's globals, under their own names, reached by every instance through g().
+// Each area keeps its globals in a section of its own; Globals gathers them.
+#include "frame/core/global_sections.hpp"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/engine.hpp"
-
-struct Globals {
-  // Filled in by the screens and services that own each global.
-  std::string current_mod = "en";
-};
+struct Globals : StartupGlobals,
+                 SettingsGlobals,
+                 ViewGlobals,
+                 RoomGlobals,
+                 SpriteGlobals,
+                 SoundGlobals,
+                 AnalyticsGlobals,
+                 TouchGlobals,
+                 TextGlobals,
+                 CoinGlobals,
+                 AdsGlobals,
+                 DressupGlobals,
+                 LevelsGlobals,
+                 ShopGlobals,
+                 GatesGlobals,
+                 LocalisationGlobals,
+                 EditorGlobals {};
