@@ -52,6 +52,13 @@ TEST_F(FilesFixture, SaveCopyOverlaysPackageAndWritesNeverTouchThePackage) {
   EXPECT_FALSE(files.remove("dir/b.txt"));
   EXPECT_TRUE(fs::exists(pkg / "dir/b.txt"));
 
+  // Appends build a log in the save area, never in the package.
+  writeFile(pkg / "log/events.jsonl", "package\n");
+  EXPECT_TRUE(files.appendText("log/events.jsonl", "{\"a\":1}\n"));
+  EXPECT_TRUE(files.appendText("log/events.jsonl", "{\"b\":2}\n"));
+  EXPECT_EQ(files.readSaveText("log/events.jsonl"), "{\"a\":1}\n{\"b\":2}\n");
+  EXPECT_EQ(readFile(pkg / "log/events.jsonl"), "package\n");
+
   EXPECT_TRUE(files.makeDir("x/y"));
   EXPECT_TRUE(files.dirExistsInSave("x/y"));
   EXPECT_EQ(files.savePath("x/y"), save / "x/y");
@@ -74,6 +81,7 @@ TEST_F(FilesFixture, UnsafePathsAreRefusedWithoutTouchingTheDisk) {
     EXPECT_EQ(files.resolveRead(rel), std::nullopt);
     EXPECT_EQ(files.savePath(rel), std::nullopt);
     EXPECT_FALSE(files.writeText(rel, "overwritten"));
+    EXPECT_FALSE(files.appendText(rel, "appended"));
     EXPECT_FALSE(files.remove(rel));
     EXPECT_FALSE(files.makeDir(rel));
     EXPECT_FALSE(files.keepAside(rel));
