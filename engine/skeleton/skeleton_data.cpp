@@ -367,11 +367,6 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view jsonTex
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const Files& files, SpriteStore& sprites,
                                                        std::string_view rel, std::string* error) {
-  std::optional<std::string> text = files.readText(rel);
-  if (!text) {
-    if (error) *error = "cannot read " + std::string(rel);
-    return nullptr;
-  }
   std::vector<SpriteId> loaded;
   ImageLoader loader = [&](const std::string& imageRel) {
     LoadedImage image;
@@ -383,11 +378,22 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const Files& files, Sprit
     }
     return image;
   };
-  auto data = parse(*text, rel, loader, error);
+  auto data = load(files, rel, loader, error);
   // A skeleton that fails takes its images with it.
   if (!data)
     for (SpriteId id : loaded) sprites.remove(id);
   return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::load(const Files& files, std::string_view rel,
+                                                       const ImageLoader& loadImage,
+                                                       std::string* error) {
+  std::optional<std::string> text = files.readText(rel);
+  if (!text) {
+    if (error) *error = "cannot read " + std::string(rel);
+    return nullptr;
+  }
+  return parse(*text, rel, loadImage, error);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::empty() {

@@ -132,6 +132,10 @@ public:
   static std::shared_ptr<const SkeletonData> load(const Files& files, SpriteStore& sprites,
                                                   std::string_view rel,
                                                   std::string* error = nullptr);
+  // The same with images loaded by the callback.
+  static std::shared_ptr<const SkeletonData> load(const Files& files, std::string_view rel,
+                                                  const ImageLoader& loadImage,
+                                                  std::string* error = nullptr);
   // A skeleton without bones, slots or animations (draws nothing).
   static std::shared_ptr<const SkeletonData> empty();
 

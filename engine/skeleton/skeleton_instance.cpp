@@ -158,9 +158,13 @@ std::string_view SkeletonInstance::attachmentName(std::string_view slot) const {
   return attachmentName(data_->findSlot(slot));
 }
 
+const Attachment* SkeletonInstance::attachment(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(slots_.size())) return nullptr;
+  return resolve(slot);
+}
+
 std::string_view SkeletonInstance::attachmentName(int slot) const {
-  if (slot < 0 || slot >= static_cast<int>(slots_.size())) return {};
-  const Attachment* att = resolve(slot);
+  const Attachment* att = attachment(slot);
   return att ? std::string_view(att->name) : std::string_view();
 }
 
@@ -258,17 +262,17 @@ void SkeletonInstance::setTime(float seconds) {
 
 void SkeletonInstance::update(int frames) {
   if (animation_ >= 0 && !held_ && frames > 0) {
-    const float d = duration();
+    const double d = duration();
     const std::string_view name = animation();
     int loops = 0;
     if (d > 0) {
-      time_ += static_cast<float>(frames) / kFps * speed_;
+      time_ += static_cast<double>(frames) / kFps * speed_;
       if (time_ >= d || time_ < 0) {
-        float wraps = std::floor(time_ / d);
+        double wraps = std::floor(time_ / d);
         time_ -= wraps * d;
         if (time_ >= d || time_ < 0) time_ = 0;  // rounding at the edge
         loops = static_cast<int>(std::min(std::fabs(wraps),
-                                          static_cast<float>(std::numeric_limits<int>::max())));
+                                          static_cast<double>(std::numeric_limits<int>::max())));
       }
     } else {
       loops = 1;  // an animation without length ends on every update
@@ -281,7 +285,7 @@ void SkeletonInstance::update(int frames) {
 
 void SkeletonInstance::applyAnimation() {
   const Animation& anim = data_->animations()[static_cast<std::size_t>(animation_)];
-  const float t = time_;
+  const float t = static_cast<float>(time_);
   for (const BoneTimeline& tl : anim.bones) {
     int i = keyAt(tl.times, t);
     if (i < 0) continue;

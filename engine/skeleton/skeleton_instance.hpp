@@ -95,6 +95,10 @@ public:
   std::string_view attachmentName(std::string_view slot) const;
   std::string_view attachmentName(int slot) const;
 
+  // The slot's current attachment (nullptr for none or an unknown slot).
+  const Attachment* attachment(int slot) const;
+  const Attachment* attachment(std::string_view slot) const { return attachment(data_->findSlot(slot)); }
+
   // --- Slot colours -------------------------------------------------------------------------
   bool setSlotColour(std::string_view slot, Colour colour, float alpha = 1);
   bool setSlotColour(int slot, Colour colour, float alpha = 1);
@@ -122,8 +126,8 @@ public:
   void setFrame(float frame) { setTime(frame / 60.0f); }
   void hold(bool on) { held_ = on; }
   bool held() const { return held_; }
-  float time() const { return time_; }
-  float frame() const { return time_ * 60.0f; }
+  float time() const { return static_cast<float>(time_); }
+  float frame() const { return static_cast<float>(time_ * 60.0); }
 
   // Called with the animation's name each time it reaches its end and starts over (once per
   // loop, several times if one update covers several loops). The handler may play another
@@ -183,7 +187,7 @@ private:
 
   int animation_ = -1;
   unsigned playSerial_ = 0;  // changes on every play/stop, to notice handlers switching
-  float time_ = 0;
+  double time_ = 0;  // seconds into the current animation
   float speed_ = 1;
   bool held_ = false;
   bool poseDirty_ = true;
