@@ -41,7 +41,7 @@ struct BoneWorld {
 // along the bone, y up); the picture is scaled, then turned by rotation degrees
 // counter-clockwise. The picture stands upright on an unturned bone.
 struct SpriteAttachment {
-  SpriteId sprite;
+  SpriteId sprite{};
   int frame = 0;
   float x = 0, y = 0;
   float xscale = 1, yscale = 1;
@@ -55,7 +55,7 @@ struct SkeletonDrawParams {
   Colour colour = c_white;       // multiplied into every slot's colour
   // When set, the current animation is first posed at this animation frame (time frame / 60 s)
   // and the instance stays there.
-  std::optional<float> frame;
+  std::optional<float> frame{};
 };
 
 class SkeletonInstance {
