@@ -161,6 +161,18 @@ bool Files::writeBytes(std::string_view rel, const void* data, std::size_t n) {
   return true;
 }
 
+bool Files::appendText(std::string_view rel, std::string_view content) {
+  auto target = savePath(rel);
+  if (!target) return false;
+  std::error_code ec;
+  fs::create_directories(target->parent_path(), ec);
+  if (ec) return false;
+  int fd = ::open(target->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  return (::close(fd) == 0) && ok;
+}
+
 bool Files::remove(std::string_view rel) {
   auto p = savePath(rel);
   if (!p) return false;

@@ -45,6 +45,11 @@ public:
   bool writeText(std::string_view rel, std::string_view content);
   bool writeBytes(std::string_view rel, const void* data, std::size_t n);
 
+  // Save area only: adds content at the end of the file (created with its folders if missing)
+  // and syncs it. For logs of independent lines: unlike writeText this is not atomic, so a crash
+  // can leave a partial last line, which readers must skip.
+  bool appendText(std::string_view rel, std::string_view content);
+
   bool remove(std::string_view rel);    // save area only; true when a file (or empty folder) was removed
   bool makeDir(std::string_view rel);   // save area only; true when the folder exists afterwards
   // Renames the save copy of rel to "<rel>.bad", replacing an older one. False when there is no
