@@ -83,8 +83,7 @@ void expectBox(const RectF& b, float x, float y, float w, float h) {
 class SkeletonDraw : public ::testing::Test {
 protected:
   SkeletonDraw()
-      : dir("draw"),
-        files(dir.path() / "package", dir.path() / "save"),
+      : files(dir.path() / "package", dir.path() / "save"),
         graphics(std::make_unique<RecordingRenderer>()),
         rec(static_cast<RecordingRenderer&>(graphics.renderer())) {}
 
@@ -201,6 +200,16 @@ TEST_F(SkeletonDraw, SpriteFramesOnSlots) {
   // picture becomes 15 x 6, upside down, its origin still on the hand.
   EXPECT_EQ(quads[1].first, store.frameTexture(pic, 0));
   expectBox(boxOf(quads[1].second), 60 - 12, 20 - 4.5f, 15, 6);
+
+  // Offset in bone space (y up: 5 up on screen) and a quarter turn counter-clockwise, the
+  // same way drawSprite turns: the picture's top-left corner ends up at its bottom-left.
+  ASSERT_TRUE(inst->setSlotSprite("body", store, {.sprite = pic, .x = 3, .y = 5, .rotation = 90}));
+  rec.calls.clear();
+  inst->draw(graphics, {.x = 50, .y = 50});
+  ASSERT_EQ(rec.quads().size(), 2u);
+  expectBox(boxOf(rec.quads()[0].second), 52, 37, 4, 10);
+  EXPECT_NEAR(rec.quads()[0].second[0].x, 52, 1e-3);
+  EXPECT_NEAR(rec.quads()[0].second[0].y, 47, 1e-3);
 
   // A sprite that no longer exists makes an attachment that draws nothing, without error.
   const SpriteId gone = store.fromImages({solid(3, 3, 0, 0, 0)}, 0, 0);

@@ -10,8 +10,6 @@
 //               back to 0 at 2 s; root translate (0,0) -> (20,-10) over 2 s; hand scale x 1 -> 3.
 // "blink" (0.5 s): glove attachment "glove" at 0, "mitten" at 0.2, none at 0.4;
 //                  body colour white at 0 -> transparent black at 0.5.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "engine/skeleton/skeleton_data.hpp"
+#include "temp_dir.hpp"
 
 namespace skeleton_fixture {
 
@@ -102,29 +101,12 @@ inline std::shared_ptr<const engine::SkeletonData> parseFixture(FakeImages& imag
 
 namespace skeleton_fixture {
 
-// A fresh folder under the system's temporary folder, removed again at the end of the test.
-class TempDir {
+// A fresh temporary folder with a shortcut for writing files into it.
+class TempDir : public test::TempDir {
 public:
-  explicit TempDir(const std::string& tag) {
-    static_cast<void>(tag);
-    path_ = std::filesystem::temp_directory_path() /
-            ("skeleton_test_" + tag + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
   void write(const std::string& rel, const std::string& content) const {
-    auto p = path_ / rel;
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << content;
+    test::writeFile(path() / rel, content);
   }
-
-private:
-  std::filesystem::path path_;
 };
 
 }  // namespace skeleton_fixture

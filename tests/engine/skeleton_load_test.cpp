@@ -118,7 +118,7 @@ TEST(SkeletonLoad, FailuresAreReportedNotThrown) {
 }
 
 TEST(SkeletonLoad, ThroughFileAreas) {
-  skeleton_fixture::TempDir dir("load");
+  skeleton_fixture::TempDir dir;
   const auto package = dir.path() / "package";
   dir.write("package/sprites/doll/doll.json", skeleton_fixture::kJson);
   dir.write("package/sprites/bad.json", "{ not json");
