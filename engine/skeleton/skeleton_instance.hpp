@@ -63,6 +63,8 @@ public:
   explicit SkeletonInstance(std::shared_ptr<const SkeletonData> data);
   SkeletonInstance(const SkeletonInstance&) = delete;
   SkeletonInstance& operator=(const SkeletonInstance&) = delete;
+  SkeletonInstance(SkeletonInstance&&) = default;
+  SkeletonInstance& operator=(SkeletonInstance&&) = default;
 
   const SkeletonData& data() const { return *data_; }
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
