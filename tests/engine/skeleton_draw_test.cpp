@@ -7,6 +7,7 @@
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/png_io.hpp"
+#include "engine/gfx/sdl/sdl_renderer.hpp"
 #include "engine/skeleton/skeleton_instance.hpp"
 #include "skeleton_fixture.hpp"
 
@@ -80,6 +81,23 @@ void expectBox(const RectF& b, float x, float y, float w, float h) {
   EXPECT_NEAR(b.h, h, 1e-3);
 }
 
+// The fixture skeleton and its pictures in a package folder: body red 8 x 8, sleeve white
+// 12 x 4 (blue in the "blue" skin), glove yellow 2 x 2, mitten magenta 4 x 4; no gauntlet.
+void writePackage(const skeleton_fixture::TempDir& dir) {
+  dir.write("package/sprites/doll/doll.json", skeleton_fixture::kJson);
+  auto png = [&](const std::string& name, const Image& img) {
+    auto bytes = encodePng(img);
+    ASSERT_TRUE(bytes);
+    dir.write("package/sprites/doll/images/" + name + ".png",
+              std::string(bytes->begin(), bytes->end()));
+  };
+  png("body", solid(8, 8, 255, 0, 0));
+  png("sleeve_plain", solid(12, 4, 255, 255, 255));
+  png("sleeve_blue", solid(12, 4, 0, 0, 255));
+  png("glove", solid(2, 2, 255, 255, 0));
+  png("mitten", solid(4, 4, 255, 0, 255));
+}
+
 class SkeletonDraw : public ::testing::Test {
 protected:
   SkeletonDraw()
@@ -88,23 +106,11 @@ protected:
         rec(static_cast<RecordingRenderer&>(graphics.renderer())) {}
 
   void SetUp() override {
-    dir.write("package/sprites/doll/doll.json", skeleton_fixture::kJson);
-    png("body", solid(8, 8, 255, 0, 0));
-    png("sleeve_plain", solid(12, 4, 255, 255, 255));
-    png("sleeve_blue", solid(12, 4, 0, 0, 255));
-    png("glove", solid(2, 2, 255, 255, 0));
-    png("mitten", solid(4, 4, 255, 0, 255));
-    // no gauntlet.png: a missing image
+    writePackage(dir);
     std::string error;
     data = SkeletonData::load(files, graphics.sprites(), "sprites/doll/doll.json", &error);
     ASSERT_TRUE(data) << error;
     inst = std::make_unique<SkeletonInstance>(data);
-  }
-  void png(const std::string& name, const Image& img) {
-    auto bytes = encodePng(img);
-    ASSERT_TRUE(bytes);
-    dir.write("package/sprites/doll/images/" + name + ".png",
-              std::string(bytes->begin(), bytes->end()));
   }
   TextureHandle texOf(std::string_view slot) {
     return graphics.sprites().frameTexture(inst->attachment(slot)->sprite, 0);
@@ -247,4 +253,60 @@ TEST_F(SkeletonDraw, DrawAtFrameAndBounds) {
   expectBox(boxOf(quads[1].second), 55 - 9, 55 - 3, 18, 6);
   EXPECT_NEAR(inst->time(), 1.0f, 1e-4);
   EXPECT_FALSE(inst->held());
+}
+
+// The same skeleton rasterised on the software canvas.
+TEST(SkeletonCanvas, PixelsOfADrawnSkeleton) {
+  skeleton_fixture::TempDir dir;
+  writePackage(dir);
+  Files files(dir.path() / "package", dir.path() / "save");
+  auto renderer = makeSdlRenderer(SdlCanvasConfig{100, 100, 100, 100});
+  ASSERT_NE(renderer, nullptr);
+  Graphics g(std::move(renderer));
+  auto data = SkeletonData::load(files, g.sprites(), "sprites/doll/doll.json");
+  ASSERT_TRUE(data);
+  SkeletonInstance inst(data);
+
+  struct Px {
+    int r, g, b;
+  };
+  auto at = [](const Image& img, int x, int y) {
+    const std::uint8_t* p = img.at(x, y);
+    return Px{p[0], p[1], p[2]};
+  };
+  auto expectPx = [&](const Image& img, int x, int y, Px want) {
+    Px got = at(img, x, y);
+    EXPECT_LE(std::abs(got.r - want.r), 3) << x << "," << y;
+    EXPECT_LE(std::abs(got.g - want.g), 3) << x << "," << y;
+    EXPECT_LE(std::abs(got.b - want.b), 3) << x << "," << y;
+  };
+  const Px back{0, 0, 64}, red{255, 0, 0}, green{0, 255, 0}, yellow{255, 255, 0};
+
+  g.setTarget(kNoTexture);
+  g.clear(makeColourRgb(0, 0, 64), 1);
+  inst.draw(g, {.x = 50, .y = 50});
+  Image f = g.renderer().readPixels(kNoTexture);
+  expectPx(f, 50, 50, red);     // body around the origin
+  expectPx(f, 47, 53, red);
+  expectPx(f, 60, 30, green);   // the white sleeve tinted green, standing up the arm
+  expectPx(f, 60, 42, green);
+  expectPx(f, 55, 35, back);    // beside it
+  expectPx(f, 60, 20, yellow);  // glove on the hand
+  expectPx(f, 40, 35, back);
+
+  // Mirrored, at half alpha: the sleeve comes to the left, blended over the background.
+  g.clear(makeColourRgb(0, 0, 64), 1);
+  inst.draw(g, {.x = 50, .y = 50, .xscale = -1, .alpha = 0.5f});
+  f = g.renderer().readPixels(kNoTexture);
+  expectPx(f, 40, 35, {0, 128, 32});
+  expectPx(f, 60, 35, back);
+  expectPx(f, 50, 50, {128, 0, 32});
+
+  // The "blue" skin's sleeve, untinted.
+  g.clear(makeColourRgb(0, 0, 64), 1);
+  inst.setSkin("blue");
+  inst.setSlotColour("sleeve", c_white);
+  inst.draw(g, {.x = 50, .y = 50});
+  f = g.renderer().readPixels(kNoTexture);
+  expectPx(f, 60, 35, {0, 0, 255});
 }
