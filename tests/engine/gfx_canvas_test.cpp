@@ -256,6 +256,37 @@ TEST(GfxCanvas, EffectsOnTexturesAreCachedAndFollowTheirSprites) {
   EXPECT_EQ(g.cachedTextureCount(), 0u);
 }
 
+TEST(GfxCanvas, StripFramesSpritePartsAndLines) {
+  auto gp = canvas(64, 64, 64, 64);
+  ASSERT_NE(gp, nullptr);
+  engine::Graphics& g = *gp;
+  Image strip(8, 4);  // frame 0 red, frame 1 green
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      auto* p = strip.at(x, y);
+      p[x < 4 ? 0 : 1] = 255, p[3] = 255;
+    }
+  const engine::SpriteId s = g.sprites().fromStrip(strip, 2, 0, 0, 0.5f);
+  Image quads = solid(8, 8, 255, 0, 0);  // top-right quarter blue
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) quads.at(x, y)[0] = 0, quads.at(x, y)[2] = 255;
+  const engine::SpriteId q = g.sprites().fromImages({quads}, 4, 4);
+  g.drawSprite(s, 1.5f, 0, 0);
+  g.drawSprite(s, 2, 10, 0);  // wraps to frame 0
+  g.drawSpritePart(q, 0, 4, 0, 4, 4, 20, 20, 2, 2);  // the blue quarter, doubled, its corner at (20, 20)
+  g.drawLine(0, 40, 30, 40, 4, engine::c_white, 1);
+  const Image f = g.renderer().readPixels(engine::kNoTexture);
+  EXPECT_TRUE(near(f, 2, 2, {0, 255, 0, 255}));
+  EXPECT_TRUE(near(f, 12, 2, {255, 0, 0, 255}));
+  EXPECT_TRUE(near(f, 21, 21, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(f, 27, 27, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(f, 29, 29, {0, 0, 0, 0}));  // only the part, 8 x 8 on screen
+  EXPECT_TRUE(near(f, 19, 21, {0, 0, 0, 0}));
+  EXPECT_TRUE(near(f, 15, 39, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(f, 15, 41, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(f, 15, 43, {0, 0, 0, 0}));
+}
+
 TEST(GfxWindow, ShowsAFrameInARealWindow) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
