@@ -210,9 +210,15 @@ public:
         const float s = std::min(static_cast<float>(ow) / surface_.w, static_cast<float>(oh) / surface_.h);
         dst = {(ow - surface_.w * s) / 2, (oh - surface_.h * s) / 2, surface_.w * s, surface_.h * s};
       }
+      // As geometry like every other draw: the software renderer leaves a texture's colour
+      // and alpha modulation from its last geometry draw in place for a plain copy.
       SDL_SetTextureBlendMode(surface_.tex, SDL_BLENDMODE_NONE);
-      SDL_RenderCopyF(sdl_, surface_.tex, nullptr, &dst);
-      SDL_SetTextureBlendMode(surface_.tex, SDL_BLENDMODE_BLEND);
+      const SDL_Color white{255, 255, 255, 255};
+      const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+      const SDL_Vertex q[6] = {{{x0, y0}, white, {0, 0}}, {{x1, y0}, white, {1, 0}},
+                               {{x1, y1}, white, {1, 1}}, {{x0, y0}, white, {0, 0}},
+                               {{x1, y1}, white, {1, 1}}, {{x0, y1}, white, {0, 1}}};
+      SDL_RenderGeometry(sdl_, surface_.tex, q, 6, nullptr, 0);
     }
     setTarget(target_);
   }
