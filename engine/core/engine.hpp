@@ -152,7 +152,8 @@ public:
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
-  // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
+  // Maps a window pixel into room coordinates through the view: the application surface (the
+  // view's size) is stretched over the whole window.
   void windowToRoom(float wx, float wy, float* rx, float* ry) const;
   void roomToWindow(float rx, float ry, float* wx, float* wy) const;
   // Touch device positions in room coordinates.
@@ -174,6 +175,9 @@ public:
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
+  // A hook run at the very beginning of every frame, before the asynchronous phase (platform
+  // extensions that report through postAsync).
+  std::function<void()> onFrameBegin;
 
 private:
   friend class Instance;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/engine.hpp"
+#include "engine/platform/asset_copy.hpp"
 #include "frame/core/globals.hpp"
 
 class Game : public engine::Engine {
@@ -12,6 +13,10 @@ public:
   ~Game() override;
 
   Globals globals;
+
+  // The platform's asset copy (Android only; none elsewhere). Tests may replace or drop it
+  // before the game starts.
+  std::unique_ptr<engine::AssetCopy> assetCopy;
 
   // The id of a room by name; kNoRoom when the game has no such room.
   engine::RoomId roomId(std::string_view name) const { return findRoom(name); }
