@@ -180,20 +180,37 @@ void Engine::applyRoomChange() {
 
 // --- view and input ---------------------------------------------------------------------------
 
-// The application surface is stretched over the whole window (the view port is the window): inside
-// the game's aspect range the two scales agree, outside it the picture is stretched.
+namespace {
+struct Letterbox {
+  float ox, oy, scale;
+};
+Letterbox letterbox(float sw, float sh, float ww, float wh) {
+  if (sw <= 0 || sh <= 0) return {0, 0, 1};
+  float s = std::min(ww / sw, wh / sh);
+  return {(ww - sw * s) / 2, (wh - sh * s) / 2, s};
+}
+}  // namespace
+
 void Engine::windowToRoom(float wx, float wy, float* rx, float* ry) const {
-  const float ww = static_cast<float>(windowW_ > 0 ? windowW_ : 1);
-  const float wh = static_cast<float>(windowH_ > 0 ? windowH_ : 1);
-  *rx = view_.x + wx * view_.w / ww;
-  *ry = view_.y + wy * view_.h / wh;
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  const float sx = (wx - lb.ox) / lb.scale;
+  const float sy = (wy - lb.oy) / lb.scale;
+  *rx = view_.x + sx * (sw > 0 ? view_.w / sw : 1);
+  *ry = view_.y + sy * (sh > 0 ? view_.h / sh : 1);
 }
 
 void Engine::roomToWindow(float rx, float ry, float* wx, float* wy) const {
-  const float ww = static_cast<float>(windowW_ > 0 ? windowW_ : 1);
-  const float wh = static_cast<float>(windowH_ > 0 ? windowH_ : 1);
-  *wx = view_.w > 0 ? (rx - view_.x) * ww / view_.w : 0;
-  *wy = view_.h > 0 ? (ry - view_.y) * wh / view_.h : 0;
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  const float sx = (rx - view_.x) * (view_.w > 0 ? sw / view_.w : 1);
+  const float sy = (ry - view_.y) * (view_.h > 0 ? sh / view_.h : 1);
+  *wx = lb.ox + sx * lb.scale;
+  *wy = lb.oy + sy * lb.scale;
 }
 
 float Engine::device_mouse_x(int device) const {

@@ -152,8 +152,7 @@ public:
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
-  // Maps a window pixel into room coordinates through the view: the application surface (the
-  // view's size) is stretched over the whole window.
+  // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
   void windowToRoom(float wx, float wy, float* rx, float* ry) const;
   void roomToWindow(float rx, float ry, float* wx, float* wy) const;
   // Touch device positions in room coordinates.

@@ -20,11 +20,11 @@ void obj_fly_items_controller::onAlarm(int index) {
   if (index == 0) init();
 }
 
-FlyPath obj_fly_items_controller::makePath(const std::vector<RandPoint>& list) {
+engine::Path obj_fly_items_controller::makePath(const std::vector<RandPoint>& list) {
   engine::Random& rnd = game().random();
-  std::vector<FlyPoint> pts;
+  std::vector<engine::PathPoint> pts;
   for (const RandPoint& p : list) {
-    FlyPoint q{p.x, p.y};
+    engine::PathPoint q{p.x, p.y};
     if (p.radius > 0) {
       const int r = static_cast<int>(p.radius);
       const double lenX = rnd.irandom(r), angX = rnd.irandom(359) * M_PI / 180.0;
@@ -34,7 +34,8 @@ FlyPath obj_fly_items_controller::makePath(const std::vector<RandPoint>& list) {
     }
     pts.push_back(q);
   }
-  return FlyPath(std::move(pts));
+  // An open smooth curve through the points in order.
+  return engine::Path(std::move(pts), true, false);
 }
 
 void obj_fly_items_controller::init() {
@@ -66,12 +67,14 @@ void obj_fly_items_controller::onDraw() {
     Item& it = items[i];
     if (it.arrived) continue;
     if (showPaths) {
-      for (const FlyPoint& p : it.path.samples())
+      for (int s = 0; s <= 64; ++s) {
+        const engine::PathPosition p = it.path.at(s / 64.0f);
         game().graphics().drawRect(p.x - 1, p.y - 1, p.x + 1, p.y + 1, engine::makeColourRgb(255, 0, 0), 1);
+      }
     }
     if (it.path_pos > 1) {
       it.arrived = true;
-      it.path = FlyPath();
+      it.path.clear();
       snd(game(), "gm_like");
       const double likes = (halfLast && i + 1 == items.size()) ? 1 : 2;
       if (end_script) end_script(likes);
@@ -84,7 +87,7 @@ void obj_fly_items_controller::onDraw() {
         it.scale = std::min(1.0, it.scale + 1 / scale_speed);
       else
         it.scale = std::max(0.0, it.scale - 1 / scale_speed);
-      const FlyPoint p = it.path.at(it.path_pos);
+      const engine::PathPosition p = it.path.at(static_cast<float>(it.path_pos));
       game().graphics().drawSprite(it.sprite, 0, p.x, p.y, static_cast<float>(before),
                                    static_cast<float>(before), 0, engine::c_white,
                                    static_cast<float>(std::min(1.0, before + 0.4)));

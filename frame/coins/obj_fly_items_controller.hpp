@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/coins/fly_path.hpp"
+#include "engine/gfx/paths.hpp"
 #include "frame/core/game.hpp"
 
 class obj_fly_items_controller : public GameObject {
@@ -17,7 +17,7 @@ public:
     float x = 0, y = 0, radius = 0;
   };
   struct Item {
-    FlyPath path;
+    engine::Path path;
     double path_pos = 0;
     engine::SpriteId sprite{};
     double scale = 0;
@@ -49,6 +49,6 @@ public:
   void init();
 
 private:
-  FlyPath makePath(const std::vector<RandPoint>& list);
+  engine::Path makePath(const std::vector<RandPoint>& list);
   bool initialised_ = false;
 };

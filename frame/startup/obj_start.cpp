@@ -141,8 +141,8 @@ void obj_start::createServices() {
   game.create<obj_bg>(room.width / 2.0f, room.height / 2.0f, 2);
   game.create<oLikesThingsController>(0, 0, 0);
   game.create<obj_persistent_debuger>(0, 0, 0);
-  g.font = DisplayFont{game.files().exists("Tirvofont-Regular.ttf") ? "Tirvofont-Regular.ttf" : "",
-                       90, false, false, 32, 128};
+  if (!game.graphics().fontExists(g.font))
+    g.font = game.graphics().addFont(game.files(), "Tirvofont-Regular.ttf", 90);
   setupStartTables(game);
   loadLevelRecords(game);
 }

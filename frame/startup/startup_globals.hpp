@@ -8,15 +8,6 @@
 
 #include "engine/core/engine.hpp"
 
-// The game's display font as added at start-up (the text renderer draws with it).
-struct DisplayFont {
-  std::string file;  // package path; empty = not added
-  int size = 0;
-  bool bold = false, italic = false;
-  int firstChar = 32, lastChar = 128;
-  bool valid() const { return !file.empty(); }
-};
-
 // "none" of level numbers and references.
 constexpr int kNone = -4;
 
@@ -29,7 +20,8 @@ struct StartupGlobals {
   bool firstMenuEnter = true;
   // Likes per matching style tag on the prize screen.
   int likesPerTag = 1;
-  DisplayFont font;
+  // The display font ("Tirvofont-Regular.ttf" at size 90); kNoFont when it could not be added.
+  engine::FontId font = engine::kNoFont;
   // Series 6 is switched off.
   bool is_winter_disabled = true;
   // Series number (decimal text) -> series name: the playable series and all of them.

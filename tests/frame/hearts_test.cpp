@@ -1,7 +1,6 @@
 // The hearts controller: hearts along curved paths, one callback per arrival and one at the end.
 #include <gtest/gtest.h>
 
-#include "frame/coins/fly_path.hpp"
 #include "frame/coins/obj_fly_items_controller.hpp"
 #include "support/harness.hpp"
 
@@ -92,20 +91,6 @@ TEST(Hearts, RoomEndStopsTheRestWithoutCallbacks) {
   EXPECT_FALSE(run.values.empty());
   EXPECT_LT(run.values.size(), 10u);
   EXPECT_EQ(run.completes, 0);
-}
-
-TEST(Hearts, PathRunsFromFirstToLastPointThroughTheMiddlesPull) {
-  const FlyPath p({{287.5f, 220}, {115, 550}, {287.5f, 712}});
-  EXPECT_NEAR(p.at(0).x, 287.5f, 1e-3);
-  EXPECT_NEAR(p.at(0).y, 220, 1e-3);
-  EXPECT_NEAR(p.at(1).x, 287.5f, 1e-3);
-  EXPECT_NEAR(p.at(1).y, 712, 1e-3);
-  EXPECT_LT(p.at(0.5).x, 287.5f - 50) << "pulled toward the middle point";
-  // Positions are proportional to the length along the curve.
-  const FlyPoint a = p.at(0.25), b = p.at(0.5);
-  const double firstQuarter = std::hypot(a.x - 287.5, a.y - 220);
-  EXPECT_NEAR(firstQuarter, p.length() / 4, p.length() * 0.02);
-  EXPECT_GT(b.y, a.y);
 }
 
 }  // namespace
