@@ -4,6 +4,7 @@
 
 #include "engine/data/protected_map.hpp"
 #include "frame/settings/get_setting.hpp"
+#include "frame/settings/scr_rate.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -179,6 +180,29 @@ TEST(FreeMoney, OncePerCalendarDay) {
     get_setting(t.game());
     t.g().setting["last_date_take_free_money"] = c.last;
     EXPECT_EQ(is_time_for_free_money(t.game()), c.due);
+  }
+}
+
+TEST(Rating, OpensTheStorePageAndRemembersIt) {
+  struct Case {
+    engine::OsType os;
+    std::string url;
+  };
+  const Case cases[] = {
+      {engine::OsType::Android, "market://details?id=" + std::string(kAppPackageName)},
+      {engine::OsType::Desktop, "market://details?id=" + std::string(kAppPackageName)},
+      {engine::OsType::Ios, std::string(kIosStorePage)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(engine::osTypeName(c.os)));
+    testing_support::HarnessOptions o;
+    o.os = c.os;
+    TestGame t(o);
+    get_setting(t.game());
+    scr_rate(t.game());
+    auto& opener = dynamic_cast<engine::RecordingUrlOpener&>(t->urlOpener());
+    EXPECT_EQ(opener.urls(), std::vector<std::string>{c.url});
+    EXPECT_EQ(loadMap(t, kSettingFile)["rate"], 1);
   }
 }
 
