@@ -173,4 +173,24 @@ TEST(Coins, UnreadableCoinFileIsKeptAsideAndReported) {
   EXPECT_EQ(reports, 1) << "reported once";
 }
 
+TEST(Coins, UnreadableCoinFileThatCannotBeMovedIsNeverOverwritten) {
+  TestGame t;
+  const std::string damaged = "EKVM1 3 deadbeef\nAAAA\n";
+  ASSERT_TRUE(t->files().writeText(kCoinFile, damaged));
+  // Something is in the way of "<file>.bad", so the damaged file cannot be moved aside.
+  ASSERT_TRUE(t->files().writeText("SavedData/CoinsAmount.json.bad/keep", "x"));
+  t.startAt("rm_menu");
+  loadCoins(t.game());
+  EXPECT_EQ(t.g().coins, 0);
+  add_fly_money(t.game(), 5, 1);
+  add_fly_money(t.game(), 5, 1);
+  EXPECT_EQ(t.readSaved(kCoinFile), std::optional<std::string>(damaged))
+      << "the old balance is not replaced by a fresh file";
+  int reports = 0;
+  for (const std::string& l : t->console().lines()) reports += l.find("coins: ") == 0;
+  EXPECT_EQ(reports, 1);
+  t.step(80);
+  EXPECT_EQ(t.g().coins, 10) << "the coins still count in this run";
+}
+
 }  // namespace
