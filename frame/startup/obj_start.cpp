@@ -183,7 +183,7 @@ void obj_start::leave() {
 
 void obj_start::onDraw() {
   Game& game = this->game();
-  game.renderer().clear(engine::c_white, 1);
+  game.graphics().clear(engine::c_white, 1);
   const engine::RoomDef& room = game.roomDef(game.room());
   if (sprite_index.valid())
     game.graphics().drawSprite(sprite_index, image_index, room.width / 2.0f, room.height / 2.0f,

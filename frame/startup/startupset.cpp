@@ -1,5 +1,6 @@
 #include "frame/startup/startupset.hpp"
 
+#include "engine/platform/power.hpp"
 #include "frame/core/game.hpp"
 #include "frame/settings/get_setting.hpp"
 
@@ -12,6 +13,7 @@ void startupset(Game& game) {
   Globals& g = game.globals;
   platformInit(game);
   get_setting(game);
+  engine::keepScreenAwake();
   g.ad = 1;
   g.helpRepeatDelay = (mapNumber(g.setting, "run", 0) == 1 ? 5 : 999) * engine::kRoomSpeed;
   g.firstMenuEnter = true;
