@@ -249,6 +249,7 @@ void Engine::runFrame() {
   ++frame_;
   roomChangedThisFrame_ = false;
   reclaim();
+  if (onFrameBegin) onFrameBegin();
 
   // 1. asynchronous reports queued since the last frame.
   if (!asyncQueue_.empty()) {

@@ -174,6 +174,9 @@ public:
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
+  // A hook run at the very beginning of every frame, before the asynchronous phase (platform
+  // extensions that report through postAsync).
+  std::function<void()> onFrameBegin;
 
 private:
   friend class Instance;
