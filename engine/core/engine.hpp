@@ -178,6 +178,11 @@ public:
   // extensions that report through postAsync).
   std::function<void()> onFrameBegin;
 
+protected:
+  // Frees every instance now, without destroy events. A derived context calls it first in its
+  // destructor, so instance destructors still see the context's members.
+  void freeAllInstances();
+
 private:
   friend class Instance;
   void adopt(std::unique_ptr<Instance> inst, float x, float y, int depth);

@@ -10,4 +10,4 @@ Game::Game(engine::EngineServices services) : engine::Engine(std::move(services)
   registerGameRooms(*this);
 }
 
-Game::~Game() = default;
+Game::~Game() { freeAllInstances(); }
