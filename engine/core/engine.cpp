@@ -12,8 +12,24 @@ Engine::Engine(EngineServices services)
       files_(std::move(services.files)),
       clock_(services.clock ? std::move(services.clock) : std::make_unique<SystemClock>()),
       profile_(std::move(services.profile)),
+      analytics_(std::move(services.analytics)),
+      messageBox_(std::move(services.messageBox)),
+      remoteConfig_(std::move(services.remoteConfig)),
+      updatePrompt_(std::move(services.updatePrompt)),
+      lifecycle_(std::move(services.lifecycle)),
       random_(profile_.seed) {
   slots_.emplace_back();  // index 0 is "none"
+  if (!analytics_) analytics_ = std::make_unique<SimulatedAnalytics>(files_.get(), clock_.get());
+  if (!messageBox_)
+    messageBox_ = std::make_unique<DesktopMessageBox>(
+        console_, [this] { return graphics_->renderer().nativeWindow(); });
+  if (!remoteConfig_) remoteConfig_ = std::make_unique<SimulatedRemoteConfig>();
+  if (!updatePrompt_) updatePrompt_ = std::make_unique<SimulatedUpdatePrompt>();
+  if (!lifecycle_) lifecycle_ = std::make_unique<SimulatedAppLifecycle>();
+  const AsyncPost post = [this](nlohmann::json map) { postAsync(std::move(map)); };
+  remoteConfig_->connect(post);
+  updatePrompt_->connect(post);
+  lifecycle_->connect(post);
 }
 
 Engine::~Engine() {

@@ -15,8 +15,11 @@
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/app_extensions.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/platform/console.hpp"
+#include "engine/platform/message_box.hpp"
 #include "engine/platform/profile.hpp"
 #include "engine/platform/random.hpp"
 
@@ -44,6 +47,12 @@ struct EngineServices {
   std::unique_ptr<Files> files;
   std::unique_ptr<Clock> clock;
   PlatformProfile profile;
+  // Extensions; each defaults to its simulation (the message box to the desktop one).
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<MessageBoxService> messageBox;
+  std::unique_ptr<RemoteConfig> remoteConfig;
+  std::unique_ptr<UpdatePrompt> updatePrompt;
+  std::unique_ptr<AppLifecycle> lifecycle;
 };
 
 constexpr int kRoomSpeed = 60;
@@ -66,6 +75,11 @@ public:
   PlatformProfile& profile() { return profile_; }
   const InputState& input() const { return input_; }
   InputSource& inputSource() { return *inputSource_; }
+  Analytics& analytics() { return *analytics_; }
+  MessageBoxService& messageBox() { return *messageBox_; }
+  RemoteConfig& remoteConfig() { return *remoteConfig_; }
+  UpdatePrompt& updatePrompt() { return *updatePrompt_; }
+  AppLifecycle& lifecycle() { return *lifecycle_; }
 
   // --- instances --------------------------------------------------------------------------------
   // Creates an instance at (x, y) with a depth; its create event runs before this returns.
@@ -194,6 +208,11 @@ private:
   std::unique_ptr<Files> files_;
   std::unique_ptr<Clock> clock_;
   PlatformProfile profile_;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<MessageBoxService> messageBox_;
+  std::unique_ptr<RemoteConfig> remoteConfig_;
+  std::unique_ptr<UpdatePrompt> updatePrompt_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
   Random random_;
   Console console_;
   InputState input_;

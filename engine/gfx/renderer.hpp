@@ -46,6 +46,9 @@ public:
   // Shows the application surface in the window (letter-boxed to the window's size).
   // Backends without a window keep the frame for readPixels.
   virtual void present() = 0;
+
+  // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
+  virtual void* nativeWindow() const { return nullptr; }
 };
 
 // Backends.
