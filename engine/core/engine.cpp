@@ -218,6 +218,14 @@ void Engine::windowToRoom(float wx, float wy, float* rx, float* ry) const {
   *ry = view_.y + sy * (sh > 0 ? view_.h / sh : 1);
 }
 
+RectF Engine::surfaceRectInWindow() const {
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  return {lb.ox, lb.oy, sw * lb.scale, sh * lb.scale};
+}
+
 void Engine::roomToWindow(float rx, float ry, float* wx, float* wy) const {
   Renderer& r = graphics_->renderer();
   const float sw = static_cast<float>(r.surfaceWidth());
@@ -342,9 +350,18 @@ void Engine::drawPhase() {
   each([](Instance& i) { i.onDrawBegin(); });
   each([](Instance& i) { i.onDraw(); });
   each([](Instance& i) { i.onDrawEnd(); });
+  // Whether the surface goes to the window this frame is settled once the room is drawn:
+  // post-draw may turn it off (and draw the window itself) or back on for the next frame.
+  const bool drawSurface = graphics_->autoDrawSurface();
   each([](Instance& i) { i.onPostDraw(); });
+  r.setTarget(kNoTexture);
+  r.setBlendMode(BlendMode::Blend);
   each([](Instance& i) { i.onDrawGui(); });
-  if (graphics_->autoDrawSurface()) r.present();
+  ++framesDrawn_;
+  if (drawSurface)
+    r.present();
+  else
+    r.presentWindow();
   drawing_ = false;
   reclaim();
 }

@@ -168,6 +168,8 @@ public:
   int windowHeight() const { return windowH_; }
   // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
   void windowToRoom(float wx, float wy, float* rx, float* ry) const;
+  // Where the application surface lands in the window (letter-boxed), in window pixels.
+  RectF surfaceRectInWindow() const;
   void roomToWindow(float rx, float ry, float* wx, float* wy) const;
   // Touch device positions in room coordinates.
   float device_mouse_x(int device) const;
@@ -185,6 +187,8 @@ public:
 
   // Where the frame's draw events run: true while drawing (room changes then wait for the end).
   bool drawing() const { return drawing_; }
+  // Whether the application surface exists: some frame has been drawn into it.
+  bool surfaceExists() const { return framesDrawn_ > 0; }
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
@@ -234,6 +238,7 @@ private:
   std::vector<nlohmann::json> asyncQueue_;
   std::vector<Instance*> drawList_;
   std::uint64_t frame_ = 0;
+  std::uint64_t framesDrawn_ = 0;
   bool quit_ = false;
   bool drawing_ = false;
   bool roomChangedThisFrame_ = false;

@@ -63,4 +63,13 @@ void Graphics::drawTriangle(float x1, float y1, float x2, float y2, float x3, fl
   renderer_->drawTriangles(kNoTexture, tri, 3);
 }
 
+void Graphics::drawTextureStretched(TextureHandle tex, float x, float y, float w, float h,
+                                    float alpha) {
+  if (tex == kNoTexture) return;
+  const Vertex tl = vert(x, y, c_white, alpha, 0, 0), tr = vert(x + w, y, c_white, alpha, 1, 0),
+               br = vert(x + w, y + h, c_white, alpha, 1, 1), bl = vert(x, y + h, c_white, alpha, 0, 1);
+  const Vertex quad[6] = {tl, tr, br, tl, br, bl};
+  renderer_->drawTriangles(tex, quad, 6);
+}
+
 }  // namespace engine

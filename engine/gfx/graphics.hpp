@@ -25,6 +25,11 @@ public:
   void drawTriangle(float x1, float y1, float x2, float y2, float x3, float y3, Colour colour,
                     float alpha);
 
+  // A whole texture (kSurfaceTexture: the application surface) stretched over a rectangle of
+  // the current target, with alpha.
+  void drawTextureStretched(TextureHandle tex, float x, float y, float w, float h,
+                            float alpha = 1);
+
   // Whether the application surface is drawn to the window at the end of the frame.
   void setAutoDrawSurface(bool on) { autoDraw_ = on; }
   bool autoDrawSurface() const { return autoDraw_; }

@@ -4,12 +4,30 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/types.hpp"
 
 namespace engine {
 
 enum class BlendMode { Blend, None, Add };
+
+// Special handles. As a target, kWindowTarget draws straight to the window (window pixels);
+// as a texture, kSurfaceTexture is the application surface.
+constexpr TextureHandle kWindowTarget = 0xFFFFFFFFu;
+constexpr TextureHandle kSurfaceTexture = 0xFFFFFFFEu;
+
+// One entry of a renderer's draw log (tests): what was drawn where.
+struct DrawRecord {
+  enum class Kind { Clear, Triangles, PresentSurface, PresentWindow };
+  Kind kind = Kind::Triangles;
+  TextureHandle target = kNoTexture;   // kNoTexture = the application surface
+  TextureHandle texture = kNoTexture;  // triangles only
+  BlendMode blend = BlendMode::Blend;
+  int vertices = 0;
+  float alpha = 1;  // of the first vertex (or of the clear)
+  RectF bounds;     // of the vertices
+};
 
 class Renderer {
 public:
@@ -46,9 +64,30 @@ public:
   // Shows the application surface in the window (letter-boxed to the window's size).
   // Backends without a window keep the frame for readPixels.
   virtual void present() = 0;
+  // Shows the window as drawn through kWindowTarget, without copying the application surface
+  // (the surface's automatic drawing is off).
+  virtual void presentWindow() { logKind(DrawRecord::Kind::PresentWindow); }
+
+  // Backends that support it append every clear, draw and present here (nullptr = off).
+  void setDrawLog(std::vector<DrawRecord>* log) { drawLog_ = log; }
 
   // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
   virtual void* nativeWindow() const { return nullptr; }
+
+protected:
+  void logKind(DrawRecord::Kind kind) {
+    DrawRecord r;
+    r.kind = kind;
+    logDraw(r);
+  }
+  void logDraw(DrawRecord r) {
+    if (drawLog_) drawLog_->push_back(r);
+  }
+  void logTriangles(TextureHandle target, TextureHandle tex, BlendMode blend, const Vertex* v,
+                    int count);
+
+private:
+  std::vector<DrawRecord>* drawLog_ = nullptr;
 };
 
 // Backends.

@@ -39,6 +39,11 @@ public:
     textures_.erase(t);
   }
   bool textureSize(TextureHandle t, int* w, int* h) const override {
+    if (t == kSurfaceTexture) {
+      if (w) *w = surface_.w;
+      if (h) *h = surface_.h;
+      return true;
+    }
     auto it = textures_.find(t);
     if (it == textures_.end()) return false;
     if (w) *w = it->second.w;
@@ -48,6 +53,10 @@ public:
   std::size_t liveTextureCount() const override { return textures_.size(); }
 
   void setTarget(TextureHandle target) override {
+    if (target == kWindowTarget) {
+      target_ = kWindowTarget;
+      return;
+    }
     auto it = textures_.find(target);
     target_ = (it != textures_.end() && it->second.target) ? target : kNoTexture;
   }
@@ -58,10 +67,17 @@ public:
     t->clear[1] = colourGreen(c);
     t->clear[2] = colourBlue(c);
     t->clear[3] = toByte(alpha);
+    DrawRecord r;
+    r.kind = DrawRecord::Kind::Clear;
+    r.target = target_;
+    r.alpha = alpha;
+    logDraw(r);
   }
-  void setBlendMode(BlendMode) override {}
+  void setBlendMode(BlendMode m) override { blend_ = m; }
   void setClip(std::optional<RectF>) override {}
-  void drawTriangles(TextureHandle, const Vertex*, int) override {}
+  void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
+    logTriangles(target_, tex, blend_, v, count);
+  }
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
@@ -84,7 +100,7 @@ public:
   }
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
-  void present() override {}
+  void present() override { logKind(DrawRecord::Kind::PresentSurface); }
 
 private:
   static std::uint8_t toByte(float a) {
@@ -98,6 +114,7 @@ private:
     return h;
   }
   NullTexture* current() {
+    if (target_ == kWindowTarget) return &window_;
     if (target_ != kNoTexture) {
       auto it = textures_.find(target_);
       if (it != textures_.end()) return &it->second;
@@ -106,6 +123,8 @@ private:
   }
 
   NullTexture surface_;
+  NullTexture window_;
+  BlendMode blend_ = BlendMode::Blend;
   std::unordered_map<TextureHandle, NullTexture> textures_;
   TextureHandle next_ = 1;  // handles are never reused
   TextureHandle target_ = kNoTexture;
