@@ -14,4 +14,5 @@ struct SettingsGlobals {
   bool music = true;
   bool sound = true;
   int run_count = 0;
+  nlohmann::json updMap = nlohmann::json::object();
 };

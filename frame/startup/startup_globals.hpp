@@ -7,4 +7,6 @@
 #include "engine/core/engine.hpp"
 
 struct StartupGlobals {
+  // Plain field until the start-up code lands: remote configuration reported a fetch.
+  bool remote_init = false;
 };
