@@ -12,10 +12,9 @@ namespace engine {
 
 enum class BlendMode { Blend, None, Add };
 
-// Special handles. As a target, kWindowTarget draws straight to the window (window pixels);
-// as a texture, kSurfaceTexture is the application surface.
+// As a target, kWindowTarget draws straight to the window (window pixels), e.g. to compose a
+// transition while the application surface's automatic drawing is off.
 constexpr TextureHandle kWindowTarget = 0xFFFFFFFFu;
-constexpr TextureHandle kSurfaceTexture = 0xFFFFFFFEu;
 
 // One entry of a renderer's draw log (tests): what was drawn where.
 struct DrawRecord {
@@ -64,15 +63,25 @@ public:
   // Shows the application surface in the window (letter-boxed to the window's size).
   // Backends without a window keep the frame for readPixels.
   virtual void present() = 0;
+
+  // The application surface as a texture that can be drawn into other targets (e.g. to take a
+  // snapshot of the screen). setTarget(surfaceTexture()) is the same as setTarget(kNoTexture).
+  virtual TextureHandle surfaceTexture() const { return kNoTexture; }
+  // False for backends that put no pixels anywhere (the null one): effects skip their CPU work.
+  virtual bool rasterises() const { return true; }
+  // Size of the window (or canvas) the surface is presented to; false without one.
+  virtual bool outputSize(int* w, int* h) const { return false; }
+  // The pixels of the presented output (the canvas backend only; empty elsewhere).
+  virtual Image readOutput() { return {}; }
+
   // Shows the window as drawn through kWindowTarget, without copying the application surface
   // (the surface's automatic drawing is off).
   virtual void presentWindow() { logKind(DrawRecord::Kind::PresentWindow); }
+  // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
+  virtual void* nativeWindow() const { return nullptr; }
 
   // Backends that support it append every clear, draw and present here (nullptr = off).
   void setDrawLog(std::vector<DrawRecord>* log) { drawLog_ = log; }
-
-  // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
-  virtual void* nativeWindow() const { return nullptr; }
 
 protected:
   void logKind(DrawRecord::Kind kind) {

@@ -36,10 +36,16 @@ void obj_swap_room::onPostDraw() {
   const float wy = port.y + ((room.height - view.h) / 2 - view.y) * unit;
   const engine::TextureHandle previous = r.currentTarget();
   r.setTarget(engine::kWindowTarget);
-  r.setBlendMode(engine::BlendMode::None);
-  gfx.drawTextureStretched(gm.sprites().frameTexture(snapshot, 0), wx, wy, port.w, port.h, 1);
-  r.setBlendMode(engine::BlendMode::Blend);
-  gfx.drawTextureStretched(engine::kSurfaceTexture, wx, wy, port.w, port.h, pos);
+  // The snapshot opaque with blending off, stretched over the view port.
+  gfx.setBlendEnabled(false);
+  if (const engine::SpriteInfo* info = gm.sprites().info(snapshot); info && info->width > 0)
+    gfx.drawSprite(snapshot, 0, wx + port.w / 2, wy + port.h / 2, port.w / info->width,
+                   port.h / info->height);
+  gfx.setBlendEnabled(true);
+  // The new screen over it.
+  const float sw = static_cast<float>(r.surfaceWidth()), sh = static_cast<float>(r.surfaceHeight());
+  if (sw > 0 && sh > 0)
+    gfx.drawSurface(r.surfaceTexture(), wx, wy, port.w / sw, port.h / sh, 0, engine::c_white, pos);
   r.setTarget(previous);
   pos = std::min(pos + anim_sped, 1.0f);
   // Ten steps of a tenth reach the end (allowing for rounding of the tenths).

@@ -150,7 +150,7 @@ TEST(RoomGotoExt, PurgedCrossFadeFrameByFrame) {
     EXPECT_FLOAT_EQ(w[0].alpha, 1);
     EXPECT_EQ(w[0].bounds.w, 575);
     EXPECT_EQ(w[0].bounds.h, 1024);
-    EXPECT_EQ(w[1].texture, engine::kSurfaceTexture);
+    EXPECT_EQ(w[1].texture, game.renderer().surfaceTexture());
     EXPECT_EQ(w[1].blend, engine::BlendMode::Blend);
     EXPECT_NEAR(w[1].alpha, 0.1 * k, 1e-5);
     EXPECT_EQ(RoomGame::count(d, Kind::PresentSurface), 0);

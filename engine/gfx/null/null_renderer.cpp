@@ -39,7 +39,7 @@ public:
     textures_.erase(t);
   }
   bool textureSize(TextureHandle t, int* w, int* h) const override {
-    if (t == kSurfaceTexture) {
+    if (t == kSurfaceHandle) {
       if (w) *w = surface_.w;
       if (h) *h = surface_.h;
       return true;
@@ -57,6 +57,7 @@ public:
       target_ = kWindowTarget;
       return;
     }
+    if (target == kSurfaceHandle) target = kNoTexture;
     auto it = textures_.find(target);
     target_ = (it != textures_.end() && it->second.target) ? target : kNoTexture;
   }
@@ -81,7 +82,7 @@ public:
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
-    if (target != kNoTexture) {
+    if (target != kNoTexture && target != kSurfaceHandle) {
       auto it = textures_.find(target);
       if (it == textures_.end()) return {};
       t = &it->second;
@@ -101,6 +102,8 @@ public:
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
   void present() override { logKind(DrawRecord::Kind::PresentSurface); }
+  TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
+  bool rasterises() const override { return false; }
 
 private:
   static std::uint8_t toByte(float a) {
@@ -122,11 +125,13 @@ private:
     return &surface_;
   }
 
+  // The surface's own handle; other handles count up from 2 and are never reused.
+  static constexpr TextureHandle kSurfaceHandle = 1;
   NullTexture surface_;
   NullTexture window_;
   BlendMode blend_ = BlendMode::Blend;
   std::unordered_map<TextureHandle, NullTexture> textures_;
-  TextureHandle next_ = 1;  // handles are never reused
+  TextureHandle next_ = 2;  // handles are never reused
   TextureHandle target_ = kNoTexture;
 };
 
