@@ -101,7 +101,7 @@ TEST(EngineFrame, ChangeAskedWhileDrawingAppliesAtTheEndOfTheFrame) {
 }
 
 TEST(EngineAlarms, FireCancelAndRearm) {
-  Log log;  // outlives the engine: loggers write to it when freed
+  Log log;
   TestEngine t;
   t->addRoom({"r", 575, 1024, nullptr});
   t->start(0);
@@ -137,7 +137,7 @@ TEST(EngineAlarms, FireCancelAndRearm) {
 }
 
 TEST(EngineInstances, DestroyDuringAWalkAndStaleHandles) {
-  Log log;  // outlives the engine: loggers write to it when freed
+  Log log;
   TestEngine t;
   t->addRoom({"r", 575, 1024, nullptr});
   t->start(0);
