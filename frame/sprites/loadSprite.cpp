@@ -1,6 +1,7 @@
 #include "frame/sprites/loadSprite.hpp"
 
 #include "frame/core/game.hpp"
+#include "frame/sprites/skeleton_sprites.hpp"
 #include "frame/utils/dlog.hpp"
 
 namespace {
@@ -34,7 +35,8 @@ bool isSkeletonPath(std::string_view path) { return path.find(".json") != std::s
 engine::SpriteId loadSkeleton(Game& game, std::string_view path) {
   SpriteGlobals& g = game.globals;
   for (int attempt = 1; attempt <= kSkeletonLoadAttempts; ++attempt) {
-    const engine::SpriteId id = g.skeletonLoadAttempt ? g.skeletonLoadAttempt(path) : engine::kNoSprite;
+    const engine::SpriteId id =
+        g.skeletonLoadAttempt ? g.skeletonLoadAttempt(path) : loadSkeletonSprite(game, path);
     if (id.valid() && game.sprites().exists(id)) return id;
     if (attempt >= 2) dlog(game, std::string(kSpriteLoadError) + std::string(path));
   }
@@ -53,7 +55,7 @@ engine::SpriteId skeletonFake(Game& game) {
   // An empty skeletal sprite: shows nothing wherever it is drawn.
   SpriteGlobals& g = game.globals;
   if (!game.sprites().exists(g.skeleton_fake))
-    g.skeleton_fake = game.sprites().fromImages({engine::Image(1, 1)}, 0, 0);
+    g.skeleton_fake = makeSkeletonSprite(game, engine::SkeletonData::empty());
   return g.skeleton_fake;
 }
 
@@ -103,7 +105,10 @@ engine::SpriteId loadSprite(Game& game, std::string_view path, std::string_view 
 
 void sprite_delete_safe(Game& game, engine::SpriteId sprite) {
   if (!game.sprites().exists(sprite) || isPlaceholderSprite(game, sprite)) return;
-  game.sprites().remove(sprite);
+  if (skeletonOfSprite(game, sprite))
+    deleteSkeletonSprite(game, sprite);
+  else
+    game.sprites().remove(sprite);
 }
 
 void FreeRes(Game& game) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 
 struct SpriteGlobals {
   // The loader's cache: the sprite last loaded under each cache name. An entry counts only while
@@ -23,4 +24,6 @@ struct SpriteGlobals {
   // One attempt at loading a skeleton file into a skeletal sprite; kNoSprite when it fails.
   // Empty = the skeleton runtime's loader. Tests replace it to script failing attempts.
   std::function<engine::SpriteId(std::string_view path)> skeletonLoadAttempt;
+  // The skeleton behind each skeletal sprite (by sprite index and generation).
+  std::unordered_map<std::uint64_t, std::shared_ptr<const engine::SkeletonData>> skeletons;
 };
