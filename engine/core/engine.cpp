@@ -8,6 +8,7 @@ namespace engine {
 Engine::Engine(EngineServices services)
     : graphics_(std::make_unique<Graphics>(services.renderer ? std::move(services.renderer)
                                                              : makeNullRenderer(575, 1024))),
+      audio_(services.audio ? std::move(services.audio) : makeNullAudio()),
       inputSource_(services.input ? std::move(services.input) : std::make_unique<ScriptedInput>()),
       files_(std::move(services.files)),
       clock_(services.clock ? std::move(services.clock) : std::make_unique<SystemClock>()),
@@ -331,6 +332,9 @@ void Engine::runFrame() {
     // A change asked for while drawing applies at the end of this frame.
     applyRoomChange();
   }
+
+  // The audio clock of the null backend moves with the frames.
+  audio_->advanceFrame();
 }
 
 void Engine::drawPhase() {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/instance.hpp"
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -43,6 +44,8 @@ struct View {
 
 struct EngineServices {
   std::unique_ptr<Renderer> renderer;
+  // Default: the null backend (its clock advances with the frames).
+  std::unique_ptr<Audio> audio;
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Files> files;
   std::unique_ptr<Clock> clock;
@@ -69,6 +72,7 @@ public:
   SpriteStore& sprites() { return graphics_->sprites(); }
   Renderer& renderer() { return graphics_->renderer(); }
   Files& files() { return *files_; }
+  Audio& audio() { return *audio_; }
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   Console& console() { return console_; }
@@ -208,6 +212,7 @@ private:
   };
 
   std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<InputSource> inputSource_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Clock> clock_;
