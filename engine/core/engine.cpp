@@ -223,7 +223,9 @@ RectF Engine::surfaceRectInWindow() const {
   Renderer& r = graphics_->renderer();
   const float sw = static_cast<float>(r.surfaceWidth());
   const float sh = static_cast<float>(r.surfaceHeight());
-  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  int ow = windowW_, oh = windowH_;
+  r.outputSize(&ow, &oh);
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(ow), static_cast<float>(oh));
   return {lb.ox, lb.oy, sw * lb.scale, sh * lb.scale};
 }
 
@@ -274,6 +276,7 @@ void Engine::runFrame() {
   ++frame_;
   roomChangedThisFrame_ = false;
   reclaim();
+  if (onFrameBegin) onFrameBegin();
 
   // 1. asynchronous reports queued since the last frame.
   if (!asyncQueue_.empty()) {
@@ -354,18 +357,14 @@ void Engine::drawPhase() {
   each([](Instance& i) { i.onDrawBegin(); });
   each([](Instance& i) { i.onDraw(); });
   each([](Instance& i) { i.onDrawEnd(); });
-  // Whether the surface goes to the window this frame is settled once the room is drawn:
-  // post-draw may turn it off (and draw the window itself) or back on for the next frame.
-  const bool drawSurface = graphics_->autoDrawSurface();
-  each([](Instance& i) { i.onPostDraw(); });
-  r.setTarget(kNoTexture);
-  r.setBlendMode(BlendMode::Blend);
+  // The GUI layer goes into the surface too, so it reaches the window with the room.
   each([](Instance& i) { i.onDrawGui(); });
   ++framesDrawn_;
-  if (drawSurface)
-    r.present();
-  else
-    r.presentWindow();
+  // The surface goes onto the window unless its automatic drawing is off (the flag as it stands
+  // now: post-draw may switch it for the next frame); post-draw then draws on the window.
+  graphics_->beginWindowDraw();
+  each([](Instance& i) { i.onPostDraw(); });
+  graphics_->endFrame();
   drawing_ = false;
   reclaim();
 }

@@ -172,7 +172,8 @@ public:
   int windowHeight() const { return windowH_; }
   // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
   void windowToRoom(float wx, float wy, float* rx, float* ry) const;
-  // Where the application surface lands in the window (letter-boxed), in window pixels.
+  // Where the application surface lands in the window (letter-boxed), in window pixels of the
+  // renderer's output (the engine's window size when the renderer has none).
   RectF surfaceRectInWindow() const;
   void roomToWindow(float rx, float ry, float* wx, float* wy) const;
   // Touch device positions in room coordinates.
@@ -196,6 +197,9 @@ public:
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
+  // A hook run at the very beginning of every frame, before the asynchronous phase (platform
+  // extensions that report through postAsync).
+  std::function<void()> onFrameBegin;
 
 private:
   friend class Instance;

@@ -12,13 +12,13 @@ namespace engine {
 
 enum class BlendMode { Blend, None, Add };
 
-// As a target, kWindowTarget draws straight to the window (window pixels), e.g. to compose a
-// transition while the application surface's automatic drawing is off.
-constexpr TextureHandle kWindowTarget = 0xFFFFFFFFu;
+// How the application surface fills the window: keeping its shape (bars at the sides or top
+// and bottom) or stretched to the whole window.
+enum class SurfaceScaling { Letterbox, Stretch };
 
 // One entry of a renderer's draw log (tests): what was drawn where.
 struct DrawRecord {
-  enum class Kind { Clear, Triangles, PresentSurface, PresentWindow };
+  enum class Kind { Clear, Triangles, SurfaceToWindow, ShowWindow };
   Kind kind = Kind::Triangles;
   TextureHandle target = kNoTexture;   // kNoTexture = the application surface
   TextureHandle texture = kNoTexture;  // triangles only
@@ -42,7 +42,8 @@ public:
   virtual bool textureSize(TextureHandle t, int* w, int* h) const = 0;
   virtual std::size_t liveTextureCount() const = 0;
 
-  // Where drawing goes: a render target, or kNoTexture for the application surface.
+  // Where drawing goes: a render target, kNoTexture for the application surface, or
+  // kWindowTarget for the window itself.
   virtual void setTarget(TextureHandle target) = 0;
   virtual TextureHandle currentTarget() const = 0;
   virtual void clear(Colour c, float alpha) = 0;
@@ -60,9 +61,15 @@ public:
   virtual void resizeSurface(int w, int h) = 0;
   virtual int surfaceWidth() const = 0;
   virtual int surfaceHeight() const = 0;
-  // Shows the application surface in the window (letter-boxed to the window's size).
-  // Backends without a window keep the frame for readPixels.
+  // Shows the application surface in the window (letter-boxed to the window's size):
+  // drawSurfaceToWindow() then showWindow(). Backends without a window keep the frame for
+  // readPixels.
   virtual void present() = 0;
+  // Clears the window to black and draws the application surface onto it, scaled.
+  virtual void drawSurfaceToWindow() {}
+  // Shows what was drawn to the window (without drawing the surface again).
+  virtual void showWindow() {}
+  virtual void setSurfaceScaling(SurfaceScaling s) {}
 
   // The application surface as a texture that can be drawn into other targets (e.g. to take a
   // snapshot of the screen). setTarget(surfaceTexture()) is the same as setTarget(kNoTexture).
@@ -74,23 +81,27 @@ public:
   // The pixels of the presented output (the canvas backend only; empty elsewhere).
   virtual Image readOutput() { return {}; }
 
-  // Shows the window as drawn through kWindowTarget, without copying the application surface
-  // (the surface's automatic drawing is off).
-  virtual void presentWindow() { logKind(DrawRecord::Kind::PresentWindow); }
   // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
   virtual void* nativeWindow() const { return nullptr; }
 
-  // Backends that support it append every clear, draw and present here (nullptr = off).
+  // Backends that support it append every clear, draw and window step here (nullptr = off).
   void setDrawLog(std::vector<DrawRecord>* log) { drawLog_ = log; }
 
 protected:
-  void logKind(DrawRecord::Kind kind) {
+  void logKind(DrawRecord::Kind kind, TextureHandle target = kNoTexture) {
+    if (!drawLog_) return;
     DrawRecord r;
     r.kind = kind;
-    logDraw(r);
+    r.target = target;
+    drawLog_->push_back(r);
   }
-  void logDraw(DrawRecord r) {
-    if (drawLog_) drawLog_->push_back(r);
+  void logClear(TextureHandle target, float alpha) {
+    if (!drawLog_) return;
+    DrawRecord r;
+    r.kind = DrawRecord::Kind::Clear;
+    r.target = target;
+    r.alpha = alpha;
+    drawLog_->push_back(r);
   }
   void logTriangles(TextureHandle target, TextureHandle tex, BlendMode blend, const Vertex* v,
                     int count);

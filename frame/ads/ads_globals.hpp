@@ -7,6 +7,6 @@
 #include "engine/core/engine.hpp"
 
 struct AdsGlobals {
-  // Plain field until the advertising service lands: ads enabled, 1 from start-up.
+  // Ads enabled (1) or not (0); on from start-up.
   int ad = 1;
 };

@@ -21,7 +21,7 @@ void oAppEvents::onCreate() {
   gl.room_pre = engine::kNoRoom;
   if (gl.ad == 0 && is_time_for_free_money(game())) {
     gl.setting["can_take_free_money"] = true;
-    saveSettings(game());
+    saveSettingMap(game());
   }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
-// Stand-in until the real one lands.
+// The settings save and the daily rule of the free coins.
 class Game;
-// Writes "setting.json" from `setting` and the globals it mirrors.
+
+// The settings save: stores `music`, `sound` and `current_mod` under "music", "sound" and "lang"
+// and writes "setting.json" at once. False when the write failed.
 bool saveSettings(Game& game);
-// True when the free coins pack may be taken today.
+// Writes the whole `setting` map as it is (callers that changed a key of their own).
+bool saveSettingMap(Game& game);
+// The free coins pack may be taken again: never taken, or last taken on another calendar day.
 bool is_time_for_free_money(Game& game);

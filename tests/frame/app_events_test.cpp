@@ -13,7 +13,8 @@ struct AppEventsGame {
   TestGame t;
   const nlohmann::json initial = {{"flexible_start", 2}, {"immediate_start", 0}, {"last_showFlex", 100.0}};
   AppEventsGame() {
-    t.startAt("rm_menu");
+    t->addRoom({"tr_blank", 575, 1024, nullptr});
+    t.startAt("tr_blank");
     t->create<oAppEvents>(0, 0, -200);
     t.g().updMap = initial;
   }

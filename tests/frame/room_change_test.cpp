@@ -153,15 +153,15 @@ TEST(RoomGotoExt, PurgedCrossFadeFrameByFrame) {
     EXPECT_EQ(w[1].texture, game.renderer().surfaceTexture());
     EXPECT_EQ(w[1].blend, engine::BlendMode::Blend);
     EXPECT_NEAR(w[1].alpha, 0.1 * k, 1e-5);
-    EXPECT_EQ(RoomGame::count(d, Kind::PresentSurface), 0);
-    EXPECT_EQ(RoomGame::count(d, Kind::PresentWindow), 1);
+    EXPECT_EQ(RoomGame::count(d, Kind::SurfaceToWindow), 0);
+    EXPECT_EQ(RoomGame::count(d, Kind::ShowWindow), 1);
   }
   // Then normal drawing, the effect and its snapshot gone.
   EXPECT_FALSE(game.exists<obj_swap_room>());
   EXPECT_FALSE(game.sprites().exists(snapshot));
   d = rg.frame();
   EXPECT_TRUE(RoomGame::windowDraws(d).empty());
-  EXPECT_EQ(RoomGame::count(d, Kind::PresentSurface), 1);
+  EXPECT_EQ(RoomGame::count(d, Kind::SurfaceToWindow), 1);
 
   // The purge room was never drawn.
   for (const std::string& e : rg.log) EXPECT_EQ(e.find("draw@rm_free_res"), std::string::npos) << e;
@@ -186,8 +186,8 @@ TEST(RoomGotoExt, EventOrderAcrossAPurgedCrossFade) {
       "P:step@rm_free_res", "P:roomend@rm_free_res",
       "B:create@tr_b", "P:roomstart@tr_b", "B:roomstart@tr_b",
       // the first frame of the new room: drawn, then the cross-fade in post-draw
-      "P:step@tr_b", "B:step@tr_b", "P:draw@tr_b", "B:draw@tr_b", "P:postdraw@tr_b",
-      "B:postdraw@tr_b", "P:gui@tr_b", "B:gui@tr_b"};
+      "P:step@tr_b", "B:step@tr_b", "P:draw@tr_b", "B:draw@tr_b", "P:gui@tr_b", "B:gui@tr_b",
+      "P:postdraw@tr_b", "B:postdraw@tr_b"};
   EXPECT_EQ(rg.log, expected);
 }
 
@@ -233,7 +233,7 @@ TEST(RoomGotoExt, RestartsWithoutEffectAndNonPurgedChanges) {
               rg.log.end());
     if (c.effect == kEffectNone) {
       const auto d = rg.frame();
-      EXPECT_EQ(RoomGame::count(d, Kind::PresentSurface), 1);
+      EXPECT_EQ(RoomGame::count(d, Kind::SurfaceToWindow), 1);
       EXPECT_TRUE(RoomGame::windowDraws(d).empty());
     }
   }

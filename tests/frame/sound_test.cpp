@@ -28,7 +28,8 @@ struct SoundGame {
     HarnessOptions o;
     o.package = pkg.path();
     t = std::make_unique<TestGame>(o);
-    t->startAt("rm_menu");
+    t->game().addRoom({"tr_blank", 575, 1024, nullptr});
+    t->startAt("tr_blank");
   }
   void add(const std::string& rel, double seconds) {
     const auto p = pkg.path() / rel;
@@ -195,7 +196,7 @@ TEST(Say, EndingsAndCallBacks) {
   cb.persistent = true;
   const engine::InstanceId id = say(sg.game(), "long", cb.id(), 2, 1);
   const engine::PlayId playing = sg.player(id)->sound;
-  sg.game().room_goto(sg.game().roomId("rm_shop"));
+  sg.game().room_goto(sg.game().addRoom({"tr_other", 575, 1024, nullptr}));
   sg.t->step(3);
   EXPECT_FALSE(sg.audio().isPlaying(playing));
   EXPECT_EQ(cb.alarm[2], -1);

@@ -37,6 +37,12 @@ private:
   std::function<void(Game&)> paint_;
 };
 
+// An empty room of the test's own (the game's rooms build their screens).
+void startBlank(TestGame& t) {
+  t->addRoom({"tr_blank", 575, 1024, nullptr});
+  t.startAt("tr_blank");
+}
+
 HarnessOptions canvas() {
   HarnessOptions o;
   o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
@@ -56,7 +62,7 @@ engine::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b
 TEST(Utils, ScreenToSpriteCopiesTheLastFrame) {
   TestGame t(canvas());
   ASSERT_STREQ(t->renderer().backendName(), "sdl-canvas");
-  t.startAt("rm_menu");
+  startBlank(t);
   EXPECT_FALSE(screen_to_sprite(t.game()).valid());  // nothing drawn yet
   EXPECT_TRUE(t.g().load_res.empty());
   t->create<Painter>(0, 0, 0, [](Game& g) { g.graphics().drawRect(0, 0, 100, 50, 0x0000FF, 1); });
@@ -100,7 +106,7 @@ TEST(Utils, DrawWithMaskPixels) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestGame t(canvas());
-    t.startAt("rm_menu");
+    startBlank(t);
     const engine::SpriteId mask = t->sprites().fromImages({maskImg}, 10, 10);
     const engine::SpriteId pic = t->sprites().fromImages({solid(40, 40, 255, 0, 0)}, 20, 20);
     t->create<Painter>(0, 0, 0, [&](Game& g) {

@@ -53,11 +53,11 @@ public:
   std::size_t liveTextureCount() const override { return textures_.size(); }
 
   void setTarget(TextureHandle target) override {
+    if (target == kSurfaceHandle) target = kNoTexture;
     if (target == kWindowTarget) {
       target_ = kWindowTarget;
       return;
     }
-    if (target == kSurfaceHandle) target = kNoTexture;
     auto it = textures_.find(target);
     target_ = (it != textures_.end() && it->second.target) ? target : kNoTexture;
   }
@@ -68,11 +68,7 @@ public:
     t->clear[1] = colourGreen(c);
     t->clear[2] = colourBlue(c);
     t->clear[3] = toByte(alpha);
-    DrawRecord r;
-    r.kind = DrawRecord::Kind::Clear;
-    r.target = target_;
-    r.alpha = alpha;
-    logDraw(r);
+    logClear(target_, alpha);
   }
   void setBlendMode(BlendMode m) override { blend_ = m; }
   void setClip(std::optional<RectF>) override {}
@@ -82,7 +78,8 @@ public:
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
-    if (target != kNoTexture && target != kSurfaceHandle) {
+    if (target == kWindowTarget) t = &window_;
+    else if (target != kNoTexture && target != kSurfaceHandle) {
       auto it = textures_.find(target);
       if (it == textures_.end()) return {};
       t = &it->second;
@@ -101,7 +98,15 @@ public:
   }
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
-  void present() override { logKind(DrawRecord::Kind::PresentSurface); }
+  void present() override {
+    drawSurfaceToWindow();
+    showWindow();
+  }
+  void drawSurfaceToWindow() override {
+    window_ = surface_;  // the surface's clear stands for its pixels
+    logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
+  }
+  void showWindow() override { logKind(DrawRecord::Kind::ShowWindow, kWindowTarget); }
   TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
   bool rasterises() const override { return false; }
 
@@ -117,7 +122,10 @@ private:
     return h;
   }
   NullTexture* current() {
-    if (target_ == kWindowTarget) return &window_;
+    if (target_ == kWindowTarget) {
+      window_.w = surface_.w, window_.h = surface_.h;
+      return &window_;
+    }
     if (target_ != kNoTexture) {
       auto it = textures_.find(target_);
       if (it != textures_.end()) return &it->second;
@@ -128,8 +136,8 @@ private:
   // The surface's own handle; other handles count up from 2 and are never reused.
   static constexpr TextureHandle kSurfaceHandle = 1;
   NullTexture surface_;
-  NullTexture window_;
   BlendMode blend_ = BlendMode::Blend;
+  NullTexture window_;  // no window: the "window" reads back as its last clear, surface-sized
   std::unordered_map<TextureHandle, NullTexture> textures_;
   TextureHandle next_ = 2;  // handles are never reused
   TextureHandle target_ = kNoTexture;
