@@ -359,6 +359,9 @@ void Engine::drawPhase() {
   std::stable_sort(drawList_.begin(), drawList_.end(),
                    [](const Instance* a, const Instance* b) { return a->depth_ > b->depth_; });
   Renderer& r = graphics_->renderer();
+  // Room coordinates reach the surface through the view.
+  r.setSurfaceView(view_.x, view_.y, view_.w > 0 ? r.surfaceWidth() / view_.w : 1,
+                   view_.h > 0 ? r.surfaceHeight() / view_.h : 1);
   r.setTarget(kNoTexture);
   r.clear(c_black, 1);
   auto each = [this](auto&& fn) {

@@ -34,6 +34,17 @@ public:
 
   virtual const char* backendName() const = 0;
 
+  // The view: drawing into the application surface maps room position p to
+  // (p - origin) * scale. Render targets and the window are drawn in their own pixels.
+  void setSurfaceView(float originX, float originY, float scaleX = 1, float scaleY = 1) {
+    viewX_ = originX;
+    viewY_ = originY;
+    viewSx_ = scaleX;
+    viewSy_ = scaleY;
+  }
+  float surfaceViewX() const { return viewX_; }
+  float surfaceViewY() const { return viewY_; }
+
   // Textures from CPU images (kept by the backend until destroyed).
   virtual TextureHandle createTexture(const Image& image) = 0;
   // A transparent render target of w x h pixels that can also be drawn as a texture.
@@ -108,6 +119,9 @@ protected:
 
 private:
   std::vector<DrawRecord>* drawLog_ = nullptr;
+
+protected:
+  float viewX_ = 0, viewY_ = 0, viewSx_ = 1, viewSy_ = 1;
 };
 
 // Backends.

@@ -142,9 +142,12 @@ public:
     }
     count -= count % 3;
     buffer_.resize(static_cast<std::size_t>(count));
+    const bool onSurface = target_ == kNoTexture;
+    const float ox = onSurface ? viewX_ : 0, oy = onSurface ? viewY_ : 0;
+    const float sx = onSurface ? viewSx_ : 1, sy = onSurface ? viewSy_ : 1;
     for (int i = 0; i < count; ++i) {
       SDL_Vertex& o = buffer_[static_cast<std::size_t>(i)];
-      o.position = {v[i].x, v[i].y};
+      o.position = {(v[i].x - ox) * sx, (v[i].y - oy) * sy};
       o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
       o.tex_coord = {v[i].u, v[i].v};
     }
