@@ -18,14 +18,14 @@ namespace {
 constexpr const char* kMarker = ".assetgen";
 
 int usage() {
-  std::cerr << "usage: assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE]\n";
+  std::cerr << "usage: assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE [--only TEXT]]\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, source, sheet;
+  std::string out, source, sheet, only;
   unsigned jobs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
       source = value();
     else if (a == "--contact-sheet")
       sheet = value();
+    else if (a == "--only")
+      only = value();
     else if (a == "--jobs")
       jobs = static_cast<unsigned>(std::max(1, std::atoi(value().c_str())));
     else
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
     }
     if (!sheet.empty()) {
       const std::string dir = out.empty() ? "." : out;
-      if (!gen::writeContactSheet(dir, sheet, fonts)) {
+      if (!gen::writeContactSheet(dir, sheet, fonts, only)) {
         std::cerr << "assetgen: cannot write the contact sheet " << sheet << "\n";
         return 1;
       }

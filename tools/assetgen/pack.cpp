@@ -47,6 +47,10 @@ void Pack::add(std::string name, std::function<void()> job) {
   jobs_.emplace_back(std::move(name), std::move(job));
 }
 
+void Pack::addFinal(std::string name, std::function<void()> job) {
+  finals_.emplace_back(std::move(name), std::move(job));
+}
+
 void Pack::fail(const std::string& message) {
   std::lock_guard<std::mutex> lock(mutex_);
   errors_.push_back(message);
@@ -69,6 +73,10 @@ void Pack::run(unsigned threads) {
   for (unsigned t = 0; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
   jobs_.clear();
+  if (!finals_.empty()) {
+    jobs_.swap(finals_);
+    run(threads);
+  }
 }
 
 int runProgram(const std::vector<std::string>& argv) {

@@ -1,6 +1,7 @@
 #pragma once
 // The package being written: output folder, shared fonts and the list of jobs that produce it.
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
   // Jobs run in parallel; each writes its own files.
   void add(std::string name, std::function<void()> job);
+  // Jobs that run once every ordinary job has finished (they read what those wrote).
+  void addFinal(std::string name, std::function<void()> job);
   void run(unsigned threads);
 
   void fail(const std::string& message);
@@ -40,7 +43,7 @@ public:
 private:
   std::string out_, source_;
   const Fonts& fonts_;
-  std::vector<std::pair<std::string, std::function<void()>>> jobs_;
+  std::vector<std::pair<std::string, std::function<void()>>> jobs_, finals_;
   std::mutex mutex_;
   std::vector<std::string> errors_;
 };
@@ -59,6 +62,7 @@ void addSounds(Pack& pack);
 void addFontsAndData(Pack& pack);
 
 // Writes a contact sheet of the package's pictures.
-bool writeContactSheet(const std::string& packageDir, const std::string& file, const Fonts& fonts);
+bool writeContactSheet(const std::string& packageDir, const std::string& file, const Fonts& fonts,
+                       const std::string& only = "");
 
 }  // namespace gen

@@ -1,0 +1,133 @@
+// A contact sheet of the package: every picture as a labelled thumbnail, and the girl skeleton
+// drawn from its own file in the setup pose.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/assets/asset_manifest.hpp"
+#include "tools/assetgen/pack.hpp"
+
+namespace fs = std::filesystem;
+
+namespace gen {
+
+namespace {
+
+// Draws a skeleton file in its setup pose (bones unrotated) with the default skin and slot colours.
+void drawSkeleton(cairo_t* cr, const fs::path& file, double cx, double cy, double scale,
+                  const std::map<std::string, std::string>& overrides = {}) {
+  std::ifstream in(file);
+  const nlohmann::json j = nlohmann::json::parse(in);
+  std::map<std::string, std::pair<double, double>> world;
+  for (const auto& b : j["bones"]) {
+    double x = b.value("x", 0.0), y = b.value("y", 0.0);
+    if (b.contains("parent")) {
+      const auto& p = world.at(b["parent"].get<std::string>());
+      x += p.first;
+      y += p.second;
+    }
+    world[b["name"].get<std::string>()] = {x, y};
+  }
+  const auto& skins = j["skins"];
+  const nlohmann::json* def = nullptr;
+  for (const auto& s : skins)
+    if (s["name"] == "default") def = &s["attachments"];
+  const fs::path dir = file.parent_path();
+  for (const auto& s : j["slots"]) {
+    const std::string slot = s["name"];
+    std::string att = s.value("attachment", "");
+    if (auto it = overrides.find(slot); it != overrides.end()) att = it->second;
+    if (att.empty() || !def || !def->contains(slot) || !(*def)[slot].contains(att)) continue;
+    const auto& a = (*def)[slot][att];
+    const std::string path = a.value("path", att);
+    cairo_surface_t* img = cairo_image_surface_create_from_png((dir / (path + ".png")).string().c_str());
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(img);
+      continue;
+    }
+    const auto& bw = world.at(s["bone"].get<std::string>());
+    const double wx = bw.first + a.value("x", 0.0), wy = bw.second + a.value("y", 0.0);
+    const double w = a.value("width", 1.0), h = a.value("height", 1.0);
+    cairo_save(cr);
+    cairo_translate(cr, cx + (wx - w / 2) * scale, cy - (wy + h / 2) * scale);
+    cairo_scale(cr, scale * w / cairo_image_surface_get_width(img), scale * h / cairo_image_surface_get_height(img));
+    // slot colour: multiply by drawing through a tinted group
+    const std::string col = s.value("color", "ffffffff");
+    const double r = std::stoi(col.substr(0, 2), nullptr, 16) / 255.0, g = std::stoi(col.substr(2, 2), nullptr, 16) / 255.0,
+                 bl = std::stoi(col.substr(4, 2), nullptr, 16) / 255.0;
+    cairo_push_group(cr);
+    cairo_set_source_surface(cr, img, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgb(cr, r, g, bl);
+    cairo_mask_surface(cr, img, 0, 0);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(img);
+  }
+}
+
+}  // namespace
+
+bool writeContactSheet(const std::string& packageDir, const std::string& file, const Fonts& fonts,
+                       const std::string& only) {
+  std::vector<std::string> pictures;
+  for (const auto& e : fs::recursive_directory_iterator(packageDir)) {
+    if (!e.is_regular_file() || e.path().extension() != ".png") continue;
+    const std::string rel = fs::relative(e.path(), packageDir).string();
+    if (rel.rfind("sprites/res/spMainGirl/", 0) == 0) continue;  // shown as the drawn girl
+    if (!only.empty() && rel.find(only) == std::string::npos) continue;
+    pictures.push_back(rel);
+  }
+  std::sort(pictures.begin(), pictures.end());
+  const int cell = 150, label = 26, cols = 16;
+  const int girlW = 640, girlH = 1100;
+  const int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
+  const int W = cols * cell, H = girlH + rows * (cell + label) + 20;
+  Canvas sheet(W, H);
+  cairo_t* cr = sheet.cr();
+  cairo_rectangle(cr, 0, 0, W, H);
+  setColor(cr, hex(0xf4f1f6));
+  cairo_fill(cr);
+  const fs::path girl = fs::path(packageDir) / assets::girlSkeletonPath();
+  if (fs::exists(girl)) {
+    drawSkeleton(cr, girl, girlW / 2.0, girlH / 2.0, 1.0);
+    drawSkeleton(cr, girl, girlW * 1.5, girlH / 2.0, 1.0,
+                 {{"clothes/body", "clothes/body_f_19"}, {"clothes/butt", "clothes/butt_f_19"},
+                  {"clothes/arm_left1", "clothes/arm_left1_f_19"}, {"clothes/arm_right1", "clothes/arm_right1_f_19"},
+                  {"clothes/leg_left1", ""}, {"clothes/leg_right1", ""}, {"mk_hair_up", "mk_hair_up_12"},
+                  {"mk_hair_back", "mk_hair_back_12"}, {"glasses", "glasses_1"}, {"necklace_front", "necklace_0"},
+                  {"clothes/foot_left1", "clothes/foot_left1_3"}, {"clothes/foot_right1", "clothes/foot_right1_3"}});
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const int x = static_cast<int>(i % cols) * cell, y = girlH + static_cast<int>(i / cols) * (cell + label);
+    cairo_surface_t* img = cairo_image_surface_create_from_png((fs::path(packageDir) / pictures[i]).string().c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+      const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+      const double s = std::min(1.0, (cell - 10.0) / std::max(w, h));
+      // checker behind, so white and transparent parts show
+      roundedRect(cr, x + 3, y + 3, cell - 6, cell - 6, 8);
+      setColor(cr, hex(0xd9d2e0));
+      cairo_fill(cr);
+      cairo_save(cr);
+      cairo_translate(cr, x + (cell - w * s) / 2, y + (cell - h * s) / 2);
+      cairo_scale(cr, s, s);
+      cairo_set_source_surface(cr, img, 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    cairo_surface_destroy(img);
+    std::string name = pictures[i];
+    if (name.size() > 30) name = "…" + name.substr(name.size() - 29);
+    drawText(cr, fonts.regular(), name, x + cell / 2.0, y + cell + label / 2.0 - 3, 11, cell - 4, pal::ink, pal::ink, 0);
+  }
+  return sheet.writePng(file);
+}
+
+}  // namespace gen
