@@ -1,0 +1,6 @@
+#include "frame/core/game.hpp"
+#include "frame/core/subsystem_rooms.hpp"
+
+void registerEditorRooms(Game& game) {
+  (void)game;
+}

@@ -1,0 +1,357 @@
+#include "engine/core/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Engine::Engine(EngineServices services)
+    : graphics_(std::make_unique<Graphics>(services.renderer ? std::move(services.renderer)
+                                                             : makeNullRenderer(575, 1024))),
+      inputSource_(services.input ? std::move(services.input) : std::make_unique<ScriptedInput>()),
+      files_(std::move(services.files)),
+      clock_(services.clock ? std::move(services.clock) : std::make_unique<SystemClock>()),
+      profile_(std::move(services.profile)),
+      random_(profile_.seed) {
+  slots_.emplace_back();  // index 0 is "none"
+}
+
+Engine::~Engine() {
+  // Instances go first: their destructors may free sprites and sounds of the services.
+  order_.clear();
+  slots_.clear();
+}
+
+void Engine::adopt(std::unique_ptr<Instance> inst, float x, float y, int depth) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  inst->engine_ = this;
+  inst->id_ = InstanceId{index, slot.generation};
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  inst->depth_ = depth;
+  inst->order_ = nextOrder_++;
+  order_.push_back(inst.get());
+  slot.inst = std::move(inst);
+}
+
+Instance* Engine::find(InstanceId id) const {
+  if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  if (slot.generation != id.generation || !slot.inst) return nullptr;
+  Instance* i = slot.inst.get();
+  return usable(i) ? i : nullptr;
+}
+
+std::size_t Engine::instanceCount() const {
+  std::size_t c = 0;
+  for (Instance* i : order_)
+    if (usable(i)) ++c;
+  return c;
+}
+
+void Instance::destroy() {
+  if (!alive_) return;
+  alive_ = false;
+  engine_->needReclaim_ = true;
+  onDestroy();
+}
+
+void Engine::reclaim() {
+  if (!needReclaim_) return;
+  needReclaim_ = false;
+  std::erase_if(order_, [](Instance* i) { return !i->alive_; });
+  for (std::uint32_t index = 1; index < slots_.size(); ++index) {
+    Slot& slot = slots_[index];
+    if (slot.inst && !slot.inst->alive_) {
+      // Move out first: a destructor may create or query instances.
+      std::unique_ptr<Instance> dead = std::move(slot.inst);
+      ++slot.generation;
+      freeSlots_.push_back(index);
+      dead.reset();
+    }
+  }
+}
+
+void Engine::deactivateAll(bool keepPersistent, InstanceId except) {
+  for (Instance* i : order_) {
+    if (!i->alive_) continue;
+    if (keepPersistent && i->persistent) continue;
+    if (i->id_ == except) continue;
+    i->active_ = false;
+  }
+}
+
+void Engine::activateAll() {
+  for (Instance* i : order_) i->active_ = true;
+}
+
+void Engine::deactivate(InstanceId id) {
+  if (Instance* i = find(id)) i->active_ = false;
+}
+
+void Engine::activate(InstanceId id) {
+  if (id.index == 0 || id.index >= slots_.size()) return;
+  Slot& slot = slots_[id.index];
+  if (slot.generation == id.generation && slot.inst && slot.inst->alive_) slot.inst->active_ = true;
+}
+
+// --- rooms ------------------------------------------------------------------------------------
+
+RoomId Engine::addRoom(RoomDef def) {
+  rooms_.push_back(std::move(def));
+  return static_cast<RoomId>(rooms_.size() - 1);
+}
+
+RoomId Engine::findRoom(std::string_view name) const {
+  for (std::size_t i = 0; i < rooms_.size(); ++i)
+    if (rooms_[i].name == name) return static_cast<RoomId>(i);
+  return kNoRoom;
+}
+
+bool Engine::setRoomBuild(std::string_view name, std::function<void(Engine&)> build) {
+  const RoomId id = findRoom(name);
+  if (id == kNoRoom) return false;
+  rooms_[static_cast<std::size_t>(id)].build = std::move(build);
+  return true;
+}
+
+const std::string& Engine::roomName() const {
+  static const std::string none = "<none>";
+  return room_ == kNoRoom ? none : rooms_.at(static_cast<std::size_t>(room_)).name;
+}
+
+void Engine::room_goto(RoomId id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= rooms_.size()) return;
+  pendingRoom_ = id;
+  pendingRestart_ = false;
+}
+
+void Engine::room_restart() {
+  if (room_ == kNoRoom) return;
+  pendingRoom_ = room_;
+  pendingRestart_ = true;
+}
+
+void Engine::start(RoomId first) {
+  pendingRoom_ = first;
+  applyRoomChange();
+}
+
+void Engine::applyRoomChange() {
+  if (pendingRoom_ == kNoRoom) return;
+  const RoomId target = pendingRoom_;
+  pendingRoom_ = kNoRoom;
+  pendingRestart_ = false;
+  roomChangedThisFrame_ = true;
+
+  if (room_ != kNoRoom) {
+    for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
+      Instance* i = order_[k];
+      if (usable(i)) i->onRoomEnd();
+    }
+    // Non-persistent instances vanish with the room, without destroy events.
+    for (Instance* i : order_) {
+      if (i->alive_ && !i->persistent) {
+        i->alive_ = false;
+        needReclaim_ = true;
+      }
+    }
+    reclaim();
+  }
+
+  room_ = target;
+  if (onRoomEnter) onRoomEnter(target);
+  const RoomDef& def = rooms_.at(static_cast<std::size_t>(target));
+  if (def.build) def.build(*this);
+  for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
+    Instance* i = order_[k];
+    if (usable(i)) i->onRoomStart();
+  }
+  reclaim();
+}
+
+// --- view and input ---------------------------------------------------------------------------
+
+namespace {
+struct Letterbox {
+  float ox, oy, scale;
+};
+Letterbox letterbox(float sw, float sh, float ww, float wh) {
+  if (sw <= 0 || sh <= 0) return {0, 0, 1};
+  float s = std::min(ww / sw, wh / sh);
+  return {(ww - sw * s) / 2, (wh - sh * s) / 2, s};
+}
+}  // namespace
+
+void Engine::windowToRoom(float wx, float wy, float* rx, float* ry) const {
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  const float sx = (wx - lb.ox) / lb.scale;
+  const float sy = (wy - lb.oy) / lb.scale;
+  *rx = view_.x + sx * (sw > 0 ? view_.w / sw : 1);
+  *ry = view_.y + sy * (sh > 0 ? view_.h / sh : 1);
+}
+
+void Engine::roomToWindow(float rx, float ry, float* wx, float* wy) const {
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(windowW_), static_cast<float>(windowH_));
+  const float sx = (rx - view_.x) * (view_.w > 0 ? sw / view_.w : 1);
+  const float sy = (ry - view_.y) * (view_.h > 0 ? sh / view_.h : 1);
+  *wx = lb.ox + sx * lb.scale;
+  *wy = lb.oy + sy * lb.scale;
+}
+
+float Engine::device_mouse_x(int device) const {
+  float rx, ry;
+  const TouchPoint& t = input_.touch(device);
+  windowToRoom(t.x, t.y, &rx, &ry);
+  return rx;
+}
+
+float Engine::device_mouse_y(int device) const {
+  float rx, ry;
+  const TouchPoint& t = input_.touch(device);
+  windowToRoom(t.x, t.y, &rx, &ry);
+  return ry;
+}
+
+void Engine::postAsync(nlohmann::json map) { asyncQueue_.push_back(std::move(map)); }
+
+// --- the frame --------------------------------------------------------------------------------
+
+void Engine::advanceAnimation(Instance& inst) {
+  const SpriteInfo* info = graphics_->sprites().info(inst.sprite_index);
+  if (!info || info->frames <= 0) return;
+  inst.image_index += inst.image_speed * info->speed;
+  const float frames = static_cast<float>(info->frames);
+  if (inst.image_index >= frames) {
+    inst.image_index -= frames * std::floor(inst.image_index / frames);
+    inst.onAnimationEnd();
+  } else if (inst.image_index < 0) {
+    inst.image_index += frames * std::ceil(-inst.image_index / frames);
+    inst.onAnimationEnd();
+  }
+}
+
+void Engine::runFrame() {
+  ++frame_;
+  roomChangedThisFrame_ = false;
+  reclaim();
+
+  // 1. asynchronous reports queued since the last frame.
+  if (!asyncQueue_.empty()) {
+    std::vector<nlohmann::json> queue;
+    queue.swap(asyncQueue_);
+    for (const nlohmann::json& map : queue) {
+      if (!map.is_object() || !map.contains("id")) continue;
+      for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
+        Instance* i = order_[k];
+        if (usable(i)) i->onAsync(map);
+      }
+    }
+    reclaim();
+  }
+
+  // 2. input: sampled here; only the touch dispatcher reads it.
+  {
+    RawInput raw;
+    inputSource_->sample(raw);
+    input_.advance(raw);
+    if (raw.quit) quit_ = true;
+  }
+
+  // 3. begin step, alarms, step, end step; animation after the step.
+  auto each = [this](auto&& fn) {
+    for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
+      Instance* i = order_[k];
+      if (usable(i)) fn(*i);
+    }
+    reclaim();
+  };
+  each([](Instance& i) {
+    i.xprevious = i.x;
+    i.yprevious = i.y;
+    i.onBeginStep();
+  });
+  each([this](Instance& i) {
+    for (int a = 0; a < kAlarmCount; ++a) {
+      if (!usable(&i)) break;
+      if (i.alarm[a] > 0 && --i.alarm[a] == 0) {
+        i.alarm[a] = -1;
+        i.onAlarm(a);
+      }
+    }
+  });
+  each([](Instance& i) { i.onStep(); });
+  each([this](Instance& i) { advanceAnimation(i); });
+  each([](Instance& i) { i.onEndStep(); });
+
+  // 4. a room change asked for so far.
+  applyRoomChange();
+
+  // 5. draw (skipped in the frame the room changed: the window keeps the last frame).
+  if (!roomChangedThisFrame_) {
+    drawPhase();
+    // A change asked for while drawing applies at the end of this frame.
+    applyRoomChange();
+  }
+}
+
+void Engine::drawPhase() {
+  drawing_ = true;
+  drawList_.clear();
+  for (Instance* i : order_)
+    if (usable(i) && i->visible) drawList_.push_back(i);
+  std::stable_sort(drawList_.begin(), drawList_.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth_ > b->depth_; });
+  Renderer& r = graphics_->renderer();
+  r.setTarget(kNoTexture);
+  r.clear(c_black, 1);
+  auto each = [this](auto&& fn) {
+    for (Instance* i : drawList_)
+      if (usable(i) && i->visible) fn(*i);
+  };
+  each([](Instance& i) { i.onDrawBegin(); });
+  each([](Instance& i) { i.onDraw(); });
+  each([](Instance& i) { i.onDrawEnd(); });
+  each([](Instance& i) { i.onPostDraw(); });
+  each([](Instance& i) { i.onDrawGui(); });
+  if (graphics_->autoDrawSurface()) r.present();
+  drawing_ = false;
+  reclaim();
+}
+
+void Instance::drawSelf() {
+  if (!sprite_index.valid()) return;
+  engine_->graphics().drawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale,
+                                 image_angle, image_blend, image_alpha);
+}
+
+bool Instance::bbox(float* left, float* top, float* right, float* bottom) const {
+  const SpriteId spr = mask_index.valid() ? mask_index : sprite_index;
+  const SpriteInfo* info = engine_->graphics().sprites().info(spr);
+  if (!info) return false;
+  float l = (info->bboxLeft - info->xorigin) * image_xscale + x;
+  float r = (info->bboxRight + 1 - info->xorigin) * image_xscale + x;
+  float t = (info->bboxTop - info->yorigin) * image_yscale + y;
+  float b = (info->bboxBottom + 1 - info->yorigin) * image_yscale + y;
+  *left = std::min(l, r);
+  *right = std::max(l, r);
+  *top = std::min(t, b);
+  *bottom = std::max(t, b);
+  return true;
+}
+
+}  // namespace engine

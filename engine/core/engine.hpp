@@ -1,0 +1,223 @@
+#pragma once
+// The engine: instances, rooms, the asynchronous queue and the frame loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/instance.hpp"
+#include "engine/data/files.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/clock.hpp"
+#include "engine/platform/console.hpp"
+#include "engine/platform/profile.hpp"
+#include "engine/platform/random.hpp"
+
+namespace engine {
+
+using RoomId = int;
+constexpr RoomId kNoRoom = -1;
+
+struct RoomDef {
+  std::string name;
+  int width = 575;
+  int height = 1024;
+  // Places the room's instances and runs its creation code (create events run as they are made).
+  std::function<void(Engine&)> build;
+};
+
+// The camera: the part of the room shown on the application surface, in room units.
+struct View {
+  float x = 0, y = 0, w = 575, h = 1024;
+};
+
+struct EngineServices {
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<InputSource> input;
+  std::unique_ptr<Files> files;
+  std::unique_ptr<Clock> clock;
+  PlatformProfile profile;
+};
+
+constexpr int kRoomSpeed = 60;
+
+class Engine {
+public:
+  explicit Engine(EngineServices services);
+  virtual ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- services ---------------------------------------------------------------------------------
+  Graphics& graphics() { return *graphics_; }
+  SpriteStore& sprites() { return graphics_->sprites(); }
+  Renderer& renderer() { return graphics_->renderer(); }
+  Files& files() { return *files_; }
+  Clock& clock() { return *clock_; }
+  Random& random() { return random_; }
+  Console& console() { return console_; }
+  PlatformProfile& profile() { return profile_; }
+  const InputState& input() const { return input_; }
+  InputSource& inputSource() { return *inputSource_; }
+
+  // --- instances --------------------------------------------------------------------------------
+  // Creates an instance at (x, y) with a depth; its create event runs before this returns.
+  template <class T, class... Args>
+  T& create(float x, float y, int depth, Args&&... args) {
+    static_assert(std::is_base_of_v<Instance, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    adopt(std::move(owned), x, y, depth);
+    ref.onCreate();
+    return ref;
+  }
+
+  bool exists(InstanceId id) const { return find(id) != nullptr; }
+  // The live, active instance behind an id, or nullptr.
+  Instance* find(InstanceId id) const;
+  template <class T>
+  T* get(InstanceId id) const {
+    return dynamic_cast<T*>(find(id));
+  }
+  // Whether any active instance of T (or a descendant) exists.
+  template <class T>
+  bool exists() const {
+    return first<T>() != nullptr;
+  }
+  template <class T>
+  T* first() const {
+    for (Instance* i : order_)
+      if (usable(i))
+        if (auto* t = dynamic_cast<T*>(i)) return t;
+    return nullptr;
+  }
+  // The n-th active instance of T in creation order (0-based), or nullptr.
+  template <class T>
+  T* nth(std::size_t n) const {
+    for (Instance* i : order_)
+      if (usable(i))
+        if (auto* t = dynamic_cast<T*>(i))
+          if (n-- == 0) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::size_t count() const {
+    std::size_t c = 0;
+    for (Instance* i : order_)
+      if (usable(i) && dynamic_cast<T*>(i)) ++c;
+    return c;
+  }
+  // Calls fn for each active instance of T in creation order. Instances created meanwhile are not
+  // visited; instances destroyed or deactivated meanwhile are skipped.
+  template <class T, class Fn>
+  void forEach(Fn&& fn) {
+    for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
+      Instance* i = order_[k];
+      if (usable(i))
+        if (auto* t = dynamic_cast<T*>(i)) fn(*t);
+    }
+  }
+  std::size_t instanceCount() const;
+
+  // Deactivates every instance but the persistent ones (and, when given, `except`).
+  void deactivateAll(bool keepPersistent = true, InstanceId except = noone);
+  void activateAll();
+  void deactivate(InstanceId id);
+  void activate(InstanceId id);
+
+  // --- rooms ------------------------------------------------------------------------------------
+  RoomId addRoom(RoomDef def);
+  RoomId findRoom(std::string_view name) const;
+  const RoomDef& roomDef(RoomId id) const { return rooms_.at(static_cast<std::size_t>(id)); }
+  // Sets what a registered room builds when entered (false when there is no such room).
+  bool setRoomBuild(std::string_view name, std::function<void(Engine&)> build);
+  std::size_t roomCount() const { return rooms_.size(); }
+  RoomId room() const { return room_; }
+  const std::string& roomName() const;
+  // The room asked for by the last room_goto/room_restart not yet applied; kNoRoom when none.
+  RoomId pendingRoom() const { return pendingRoom_; }
+  void room_goto(RoomId id);
+  void room_restart();
+  // Enters the first room at once (start of the game).
+  void start(RoomId first);
+
+  View& view() { return view_; }
+  void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
+  int windowWidth() const { return windowW_; }
+  int windowHeight() const { return windowH_; }
+  // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
+  void windowToRoom(float wx, float wy, float* rx, float* ry) const;
+  void roomToWindow(float rx, float ry, float* wx, float* wy) const;
+  // Touch device positions in room coordinates.
+  float device_mouse_x(int device) const;
+  float device_mouse_y(int device) const;
+
+  // --- asynchronous events ----------------------------------------------------------------------
+  // Queues a report for the next frame's asynchronous phase (ignored unless an object with "id").
+  void postAsync(nlohmann::json map);
+
+  // --- the frame --------------------------------------------------------------------------------
+  void runFrame();
+  std::uint64_t frameCount() const { return frame_; }
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+  // Where the frame's draw events run: true while drawing (room changes then wait for the end).
+  bool drawing() const { return drawing_; }
+
+  // A hook run for each room entered, before its instances are built (logging, view set-up).
+  std::function<void(RoomId)> onRoomEnter;
+
+private:
+  friend class Instance;
+  void adopt(std::unique_ptr<Instance> inst, float x, float y, int depth);
+  static bool usable(const Instance* i) { return i->alive_ && i->active_; }
+  void reclaim();
+  void applyRoomChange();
+  void drawPhase();
+  void advanceAnimation(Instance& inst);
+
+  struct Slot {
+    std::unique_ptr<Instance> inst;
+    std::uint32_t generation = 1;
+  };
+
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<InputSource> inputSource_;
+  std::unique_ptr<Files> files_;
+  std::unique_ptr<Clock> clock_;
+  PlatformProfile profile_;
+  Random random_;
+  Console console_;
+  InputState input_;
+
+  std::vector<Slot> slots_;             // index 0 unused
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<Instance*> order_;        // creation order, may hold dead ones until reclaimed
+  std::uint64_t nextOrder_ = 1;
+  bool needReclaim_ = false;
+
+  std::vector<RoomDef> rooms_;
+  RoomId room_ = kNoRoom;
+  RoomId pendingRoom_ = kNoRoom;
+  bool pendingRestart_ = false;
+
+  View view_;
+  int windowW_ = 575, windowH_ = 1024;
+
+  std::vector<nlohmann::json> asyncQueue_;
+  std::vector<Instance*> drawList_;
+  std::uint64_t frame_ = 0;
+  bool quit_ = false;
+  bool drawing_ = false;
+  bool roomChangedThisFrame_ = false;
+};
+
+}  // namespace engine

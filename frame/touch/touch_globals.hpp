@@ -1,0 +1,10 @@
+#pragma once
+// Globals of the touch dispatcher and widgets.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.hpp"
+
+struct TouchGlobals {
+};
