@@ -87,7 +87,7 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
   }
   std::sort(pictures.begin(), pictures.end());
   const int cell = 150, label = 26, cols = 16;
-  const int girlW = 640, girlH = 1100;
+  const int girlW = 640, girlH = only.empty() ? 1100 : 0;
   const int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
   const int W = cols * cell, H = girlH + rows * (cell + label) + 20;
   Canvas sheet(W, H);
@@ -96,7 +96,7 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
   setColor(cr, hex(0xf4f1f6));
   cairo_fill(cr);
   const fs::path girl = fs::path(packageDir) / assets::girlSkeletonPath();
-  if (fs::exists(girl)) {
+  if (girlH > 0 && fs::exists(girl)) {
     drawSkeleton(cr, girl, girlW / 2.0, girlH / 2.0, 1.0);
     drawSkeleton(cr, girl, girlW * 1.5, girlH / 2.0, 1.0,
                  {{"clothes/body", "clothes/body_f_19"}, {"clothes/butt", "clothes/butt_f_19"},

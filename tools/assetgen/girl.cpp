@@ -1579,6 +1579,17 @@ const Preset kPresets[6] = {
     {4, 0, 6, 5, 7, 3, 0, 12864134, 10200822, 3285286, true},
 };
 
+// The preset girls wear lips 6, which the catalogue does not sell: a painted lip of its own.
+ThingInfo presetLips() {
+  ThingInfo t;
+  t.category = static_cast<int>(WearCategory::lip);
+  t.index = t.number = 6;
+  t.text = "6";
+  t.painted = true;
+  t.k = hash32(111, 6);
+  return t;
+}
+
 stThing findThing(WearCategory c, int index) {
   for (const auto& t : scDressupGetThings(c))
     if (t.attachmentIndex == index) return t;
@@ -1597,7 +1608,12 @@ void drawPreset(cairo_t* cr, const std::vector<SlotDef>& order, const Preset& p,
   auto ss = startOutfitLayers(p.ss);
   layers.insert(layers.end(), ss.begin(), ss.end());
   addThing(WearCategory::hair, p.hair);
-  addThing(WearCategory::lip, p.lip);
+  if (p.lip == 6) {
+    auto ls = thingLayers(presetLips());
+    layers.insert(layers.end(), ls.begin(), ls.end());
+  } else {
+    addThing(WearCategory::lip, p.lip);
+  }
   // the brows the skeleton gives (11) in the hair colour
   addThing(WearCategory::brow, 11);
   addThing(WearCategory::lashes, p.putLashes ? p.lashes : 0);
@@ -1730,6 +1746,7 @@ void addGirl(Pack& pack) {
     for (int k = 1; k <= 6; ++k)
       for (const auto& l : startOutfitLayers(k)) writeLayer(pack, state->file, state->order, l, "default");
     for (const auto& l : takeupLayers()) writeLayer(pack, state->file, state->order, l, "default");
+    for (const auto& l : thingLayers(presetLips())) writeLayer(pack, state->file, state->order, l, "default");
   });
   for (WearCategory c : kWearCategories) {
     const std::string name = scDrpGirlGetCategoryName(c);

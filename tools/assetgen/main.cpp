@@ -1,5 +1,6 @@
 // assetgen: writes the game's whole asset package.
-//   assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE]
+//   assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE [--only TEXT]]
+//   assetgen --package DIR --contact-sheet FILE [--only TEXT]   (sheet of an existing package)
 // The output is deterministic: the same inputs give the same bytes.
 #include <chrono>
 #include <cstdio>
@@ -18,14 +19,14 @@ namespace {
 constexpr const char* kMarker = ".assetgen";
 
 int usage() {
-  std::cerr << "usage: assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE [--only TEXT]]\n";
+  std::cerr << "usage: assetgen --out DIR --source REPO [--jobs N] [--contact-sheet FILE [--only TEXT] [--package DIR]]\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out, source, sheet, only;
+  std::string out, source, sheet, only, from;
   unsigned jobs = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
       source = value();
     else if (a == "--contact-sheet")
       sheet = value();
+    else if (a == "--package")
+      from = value();
     else if (a == "--only")
       only = value();
     else if (a == "--jobs")
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
       std::printf("assetgen: package written to %s in %.1f s\n", out.c_str(), secs);
     }
     if (!sheet.empty()) {
-      const std::string dir = out.empty() ? "." : out;
+      const std::string dir = !out.empty() ? out : !from.empty() ? from : ".";
       if (!gen::writeContactSheet(dir, sheet, fonts, only)) {
         std::cerr << "assetgen: cannot write the contact sheet " << sheet << "\n";
         return 1;

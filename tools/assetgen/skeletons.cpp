@@ -561,7 +561,7 @@ void addSkeletons(Pack& pack) {
   });
   pack.add("empty skeleton", [&pack] {
     SkeletonBuilder b(1, 1);
-    b.bone("root", "");
+    b.bone("root", "", 0, 0);
     pack.json("sprites/res/skeleton_fake.json", b.toJson());
   });
 }

@@ -286,7 +286,7 @@ void sparkle(cairo_t* cr, double cx, double cy, double s, Rgb c, double a = 1) {
 
 void addUiPictures(Pack& pack) {
   const Rgb green = hex(0x5fd38a), blue = hex(0x5aaef5), orange = hex(0xffa24a);
-  const auto white = pal::white;
+  const Rgb white = pal::white;
 
   // --- shared buttons and dialogs
   picture(pack, "sprites/closeBtn.png", 96, 96, roundButton(pal::coral, [=](cairo_t* cr, double x, double y, double s) {
@@ -303,7 +303,7 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/captcha/btn.png", 150, 120, [](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, 28, pal::sky, 5);
   });
-  picture(pack, "sprites/dlg/pause/image.png", 320, 170, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/dlg/pause/image.png", 320, 170, [=](cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
     circlePath(cr, w * 0.3, h * 0.58, h * 0.3);
     circlePath(cr, w * 0.52, h * 0.42, h * 0.38);
@@ -323,7 +323,7 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/dlg/pause/menu.png", 130, 130, roundButton(blue, [=](cairo_t* cr, double x, double y, double s) {
             houseIcon(cr, x, y, s * 0.62, white);
           }));
-  picture(pack, "sprites/dlg/noInet/earthPhone.png", 280, 200, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/dlg/noInet/earthPhone.png", 280, 200, [=](cairo_t* cr, int w, int h) {
     globeIcon(cr, w * 0.38, h * 0.52, h * 0.38);
     cairo_save(cr);
     cairo_translate(cr, w * 0.7, h * 0.52);
@@ -411,7 +411,7 @@ void addUiPictures(Pack& pack) {
   });
 
   // series bar: a frame with an open window in which the level tiles show
-  picture(pack, "sprites/menu/serias/frame.png", 540, 280, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/serias/frame.png", 540, 280, [=](cairo_t* cr, int w, int h) {
     roundedRect(cr, 4, 6, w - 8, h - 12, 40);
     roundedRect(cr, 26, 26, w - 52, h - 52, 24);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -428,7 +428,7 @@ void addUiPictures(Pack& pack) {
     setColor(cr, white, 0.7);
     cairo_fill(cr);
   });
-  picture(pack, "sprites/menu/serias/arrow.png", 130, 100, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/serias/arrow.png", 130, 100, [=](cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
     cairo_move_to(cr, 12, 20);
     cairo_curve_to(cr, w * 0.5, 10, w * 0.75, h * 0.3, w * 0.72, h * 0.62);
@@ -458,7 +458,7 @@ void addUiPictures(Pack& pack) {
     const int tw = L == 5 ? 92 : 156;
     for (int i = 0; i < L; ++i)
       picture(pack, "sprites/menu/serias/" + std::to_string(L) + "_" + std::to_string(i) + ".png",
-              tw + 10, 236, [](cairo_t* cr, int w, int h) {
+              tw + 10, 236, [=](cairo_t* cr, int w, int h) {
                 roundedRect(cr, 4, 4, w - 8, h - 8, 18);
                 cairo_set_line_width(cr, 7);
                 setColor(cr, hex(0xffd23f));
@@ -471,7 +471,7 @@ void addUiPictures(Pack& pack) {
   }
 
   // --- shop and coins
-  picture(pack, "sprites/menu/shopBtn/bar.png", 260, 84, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/shopBtn/bar.png", 260, 84, [=](cairo_t* cr, int w, int h) {
     roundedRect(cr, 30, 14, w - 36, h - 28, (h - 28) / 2.0);
     fillVertical(cr, 14, h - 14, hex(0x7a4a9c), hex(0x5b3378));
     roundedRect(cr, 30, 14, w - 36, h - 28, (h - 28) / 2.0);
@@ -546,7 +546,7 @@ void addUiPictures(Pack& pack) {
     fillVertical(cr, 0, h, hex(0x8a5ab8), hex(0x6a3d94));
     clockIcon(cr, h / 2.0 + 2, h / 2.0, h * 0.32);
   });
-  picture(pack, "sprites/menu/shopNew/soon.png", 230, 100, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/shopNew/soon.png", 230, 100, [=](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, 30, pal::grey, 5);
     clockIcon(cr, w / 2.0, h / 2.0 - 2, h * 0.3);
     sparkle(cr, w / 2.0 - 50, h / 2.0, 10, white);
@@ -556,7 +556,7 @@ void addUiPictures(Pack& pack) {
     glossyPanel(cr, 8, 8, w - 16, h - 16, 80, pal::grey, 10);
     clockIcon(cr, w / 2.0, h / 2.0 - 6, h * 0.3);
   });
-  picture(pack, "sprites/menu/daily/Daily_BonusDice.png", 560, 640, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/daily/Daily_BonusDice.png", 560, 640, [=](cairo_t* cr, int w, int h) {
     framePanel(pal::lemon, hex(0xfffbe8))(cr, w, h);
     // a friendly die
     cairo_save(cr);
@@ -773,7 +773,7 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/miniGames/dressup/main/colorBar/bar2.png", 800, 230, [](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 4, 4, w - 8, h - 8, 60, hex(0xfff5fb), 6);
   });
-  picture(pack, "sprites/miniGames/dressup/main/colorBar/btn.png", 90, 90, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/miniGames/dressup/main/colorBar/btn.png", 90, 90, [=](cairo_t* cr, int w, int h) {
     // white so the swatch colour tints it; a soft rim and shine keep it round
     circlePath(cr, w / 2.0, h / 2.0 + 2, w / 2.0 - 3);
     setColor(cr, {0.55, 0.55, 0.58}, 0.35);
