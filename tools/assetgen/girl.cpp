@@ -892,7 +892,7 @@ void lipLayers(std::vector<Layer>& out, const ThingInfo& t) {
 
 void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
   const int style = t.number % 7;  // 0 bob, 1 long, 2 ponytail, 3 pigtails, 4 bun, 5 curly, 6 wavy long
-  const Rgb c = hex(0xf7ead0);
+  const Rgb c = hex(0xf6f1e8);
   const Rgb strand = darker(c, 0.12);
   const double length = style == 0 ? 250 : style == 4 ? 330 : (style == 1 || style == 6) ? -20 : 120;
   out.push_back({"mk_hair_back", "mk_hair_back_" + t.text, true, {-260, -60, 260, 560}, [=](cairo_t* cr) {
@@ -1658,8 +1658,12 @@ void greyAndLock(cairo_surface_t* s) {
 // ---------------------------------------------------------------- icons
 
 // Renders a thing's icon pair (painted, unpainted) with one shared framing.
-void thingIcons(const Pack& pack, const std::string& name, int index, const std::vector<Layer>& layers,
+void thingIcons(const Pack& pack, const std::string& name, int index, const std::vector<Layer>& allLayers,
                 const std::vector<SlotDef>& order) {
+  // a pair worn far apart (earrings, bracelets) shows one piece, large
+  std::vector<Layer> layers;
+  for (const auto& l : allLayers)
+    if (!((name == "earring" || name == "bracelet") && l.slot.find("right") != std::string::npos)) layers.push_back(l);
   if (layers.empty()) return;
   Box u = layers[0].box;
   for (const auto& l : layers) {
@@ -1681,6 +1685,8 @@ void thingIcons(const Pack& pack, const std::string& name, int index, const std:
   const double ox = size / 2 - (u.x0 + u.x1) / 2 * scale, oy = size / 2 + (u.y0 + u.y1) / 2 * scale;
   std::vector<const Layer*> painted, unpainted;
   for (const Layer* l : inDrawOrder(order, layers)) (l->painted ? painted : unpainted).push_back(l);
+  // a thing the game never tints has all its colours in the one picture
+  if (painted.empty()) painted.swap(unpainted);
   Canvas p(240, 240);
   compose(p.cr(), painted, {}, ox, oy, scale);
   pack.png(assets::thingIconPath(name, index, false), p);
