@@ -87,9 +87,11 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
   }
   std::sort(pictures.begin(), pictures.end());
   const int cell = 150, label = 26, cols = 16;
-  const int girlW = 640, girlH = only.empty() ? 1100 : 0;
+  // "girl" draws only the girl skeleton
+  if (only == "girl") pictures.clear();
+  const int girlW = 640, girlH = (only.empty() || only == "girl") ? 1100 : 0;
   const int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
-  const int W = cols * cell, H = girlH + rows * (cell + label) + 20;
+  const int W = std::max(cols * cell, 2 * girlW), H = girlH + rows * (cell + label) + 20;
   Canvas sheet(W, H);
   cairo_t* cr = sheet.cr();
   cairo_rectangle(cr, 0, 0, W, H);

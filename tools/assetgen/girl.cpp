@@ -251,6 +251,15 @@ void softFill(cairo_t* cr, Rgb c, double top, double bottom, double rim = 3) {
   cairo_new_path(cr);
 }
 
+// Fills the current path with an outline only on its outside (overlapping parts merge).
+void outlinedFill(cairo_t* cr, Rgb c, double top, double bottom, double rim = 3) {
+  cairo_set_line_width(cr, rim * 2);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColor(cr, darker(c, 0.28));
+  cairo_stroke_preserve(cr);
+  softFill(cr, c, top, bottom, 0);
+}
+
 // Pattern lines clipped to the current path (kept), in a shade of c.
 void pattern(cairo_t* cr, int kind, Rgb c, Box b) {
   if (kind == 0) return;
@@ -311,8 +320,8 @@ std::vector<Layer> bodyLayers(int face, const std::string& suffix) {
     out.push_back({slot, slot + suffix, true, b, std::move(p)});
   };
   add("body", {-110, -140, 110, 240}, [s](cairo_t* cr) {
-    cairo_new_path(cr);
     roundedRect(cr, -28, 140, 56, 90, 20);  // neck
+    softFill(cr, s, 230, 140);
     cairo_move_to(cr, -92, 160);
     cairo_curve_to(cr, -60, 176, 60, 176, 92, 160);
     cairo_curve_to(cr, 100, 90, 64, 40, 62, -20);
@@ -920,7 +929,7 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                      cairo_curve_to(cr, -190, length + 80, -176, 300, -150, 420);
                      cairo_close_path(cr);
                    }
-                   softFill(cr, c, 540, length, 3);
+                   outlinedFill(cr, c, 540, length, 3);
                    if (style == 6 || style == 1) {
                      for (int i = -2; i <= 2; ++i) {
                        cairo_move_to(cr, i * 60.0, 420);

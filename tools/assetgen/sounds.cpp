@@ -21,7 +21,9 @@ namespace {
 using Args = std::vector<std::string>;
 
 void sox(const Args& effectArgs, int channels, const std::string& out) {
-  Args a{"sox", "-R", "-q", "-n", "-r", "44100", "-c", std::to_string(channels), "-C", "3", out};
+  // the generator's rate and channels go before the null input; the output takes what the
+  // effects leave (remix makes it mono)
+  Args a{"sox", "-R", "-q", "-r", "44100", "-c", std::to_string(channels), "-n", "-C", "3", out};
   a.insert(a.end(), effectArgs.begin(), effectArgs.end());
   if (runProgram(a) != 0) throw std::runtime_error("sox failed for " + out);
 }

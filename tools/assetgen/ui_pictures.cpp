@@ -483,9 +483,15 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/menu/shopBtn/shopBtnBackground.png", 200, 200, [](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 6, 6, w - 12, h - 12, 44, pal::lemon, 6);
   });
-  picture(pack, "sprites/menu/shopBtn/new.png", 96, 60, [](cairo_t* cr, int w, int h) {
-    starPath(cr, w / 2.0, h / 2.0, w * 0.5, w * 0.38, 12);
-    setColor(cr, hex(0xff3d6e));
+  picture(pack, "sprites/menu/shopBtn/new.png", 64, 64, [](cairo_t* cr, int w, int h) {
+    // a bright burst with a white star: "new" at a glance, in every language
+    starPath(cr, w / 2.0, h / 2.0, w * 0.5 - 2, w * 0.4, 12);
+    fillVertical(cr, 0, h, hex(0xff6f96), hex(0xff2d5e), 1.0, true);
+    cairo_set_line_width(cr, 2.5);
+    setColor(cr, {1, 1, 1});
+    cairo_stroke(cr);
+    starPath(cr, w / 2.0, h / 2.0, h * 0.34, h * 0.15);
+    setColor(cr, {1, 1, 1});
     cairo_fill(cr);
   });
   picture(pack, "sprites/menu/shopBtn/small_coin.png", 50, 50, [](cairo_t* cr, int w, int h) {
@@ -893,9 +899,14 @@ void addUiPictures(Pack& pack) {
     cairo_stroke(cr);
     sparkle(cr, w - 12, 12, 10, pal::gold);
   });
-  picture(pack, "sprites/miniGames/dressup/main/thingsBar/new.png", 64, 40, [](cairo_t* cr, int w, int h) {
-    starPath(cr, w / 2.0, h / 2.0, w * 0.5, w * 0.4, 12);
-    setColor(cr, hex(0xff3d6e));
+  picture(pack, "sprites/miniGames/dressup/main/thingsBar/new.png", 46, 46, [](cairo_t* cr, int w, int h) {
+    starPath(cr, w / 2.0, h / 2.0, w * 0.5 - 2, w * 0.4, 12);
+    fillVertical(cr, 0, h, hex(0xff6f96), hex(0xff2d5e), 1.0, true);
+    cairo_set_line_width(cr, 2);
+    setColor(cr, {1, 1, 1});
+    cairo_stroke(cr);
+    starPath(cr, w / 2.0, h / 2.0, h * 0.34, h * 0.15);
+    setColor(cr, {1, 1, 1});
     cairo_fill(cr);
   });
   picture(pack, "sprites/miniGames/dressup/main/thingsBar/christmasTag.png", 46, 46, [](cairo_t* cr, int w, int h) {
