@@ -18,24 +18,50 @@ namespace gen {
 
 namespace {
 
-// Draws a skeleton file in its setup pose (bones unrotated) with the default skin and slot colours.
+// The value of a timeline at time t (linear between keys; before the first key, the first).
+double sampleKeys(const nlohmann::json& keys, const char* field, double t, double fallback) {
+  if (!keys.is_array() || keys.empty()) return fallback;
+  double pt = keys[0].value("time", 0.0), pv = keys[0].value(field, fallback);
+  if (t <= pt) return pv;
+  for (const auto& k : keys) {
+    const double kt = k.value("time", 0.0), kv = k.value(field, fallback);
+    if (t <= kt) return kt > pt ? pv + (kv - pv) * (t - pt) / (kt - pt) : kv;
+    pt = kt;
+    pv = kv;
+  }
+  return pv;
+}
+
+// Draws a skeleton file with the default skin and slot colours, in its setup pose or in an
+// animation at time t (bone rotations and translations).
 void drawSkeleton(cairo_t* cr, const fs::path& file, double cx, double cy, double scale,
-                  const std::map<std::string, std::string>& overrides = {}) {
+                  const std::map<std::string, std::string>& overrides = {}, const std::string& animation = "",
+                  double t = 0) {
   std::ifstream in(file);
   const nlohmann::json j = nlohmann::json::parse(in);
-  std::map<std::string, std::pair<double, double>> world;
+  const nlohmann::json anim = animation.empty() ? nlohmann::json() : j["animations"].value(animation, nlohmann::json());
+  std::map<std::string, cairo_matrix_t> world;
+  cairo_matrix_t base;
+  cairo_matrix_init_translate(&base, cx, cy);
+  cairo_matrix_scale(&base, scale, -scale);
   for (const auto& b : j["bones"]) {
-    double x = b.value("x", 0.0), y = b.value("y", 0.0);
-    if (b.contains("parent")) {
-      const auto& p = world.at(b["parent"].get<std::string>());
-      x += p.first;
-      y += p.second;
+    const std::string name = b["name"];
+    double x = b.value("x", 0.0), y = b.value("y", 0.0), rot = b.value("rotation", 0.0);
+    if (anim.is_object() && anim.contains("bones") && anim["bones"].contains(name)) {
+      const auto& tl = anim["bones"][name];
+      rot += sampleKeys(tl.value("rotate", nlohmann::json()), "angle", t, 0.0);
+      x += sampleKeys(tl.value("translate", nlohmann::json()), "x", t, 0.0);
+      y += sampleKeys(tl.value("translate", nlohmann::json()), "y", t, 0.0);
     }
-    world[b["name"].get<std::string>()] = {x, y};
+    cairo_matrix_t local;
+    cairo_matrix_init_translate(&local, x, y);
+    cairo_matrix_rotate(&local, rot * M_PI / 180);
+    cairo_matrix_t m;
+    cairo_matrix_multiply(&m, &local, b.contains("parent") ? &world.at(b["parent"].get<std::string>()) : &base);
+    world[name] = m;
   }
-  const auto& skins = j["skins"];
   const nlohmann::json* def = nullptr;
-  for (const auto& s : skins)
+  for (const auto& s : j["skins"])
     if (s["name"] == "default") def = &s["attachments"];
   const fs::path dir = file.parent_path();
   for (const auto& s : j["slots"]) {
@@ -50,13 +76,15 @@ void drawSkeleton(cairo_t* cr, const fs::path& file, double cx, double cy, doubl
       cairo_surface_destroy(img);
       continue;
     }
-    const auto& bw = world.at(s["bone"].get<std::string>());
-    const double wx = bw.first + a.value("x", 0.0), wy = bw.second + a.value("y", 0.0);
     const double w = a.value("width", 1.0), h = a.value("height", 1.0);
     cairo_save(cr);
-    cairo_translate(cr, cx + (wx - w / 2) * scale, cy - (wy + h / 2) * scale);
-    cairo_scale(cr, scale * w / cairo_image_surface_get_width(img), scale * h / cairo_image_surface_get_height(img));
-    // slot colour: multiply by drawing through a tinted group
+    cairo_set_matrix(cr, &world.at(s["bone"].get<std::string>()));
+    cairo_translate(cr, a.value("x", 0.0), a.value("y", 0.0));
+    cairo_rotate(cr, a.value("rotation", 0.0) * M_PI / 180);
+    cairo_scale(cr, 1, -1);
+    cairo_translate(cr, -w / 2, -h / 2);
+    cairo_scale(cr, w / cairo_image_surface_get_width(img), h / cairo_image_surface_get_height(img));
+    // slot colour multiplies the picture
     const std::string col = s.value("color", "ffffffff");
     const double r = std::stoi(col.substr(0, 2), nullptr, 16) / 255.0, g = std::stoi(col.substr(2, 2), nullptr, 16) / 255.0,
                  bl = std::stoi(col.substr(4, 2), nullptr, 16) / 255.0;
@@ -91,7 +119,8 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
   if (only == "girl") pictures.clear();
   const int girlW = 640, girlH = (only.empty() || only == "girl") ? 1100 : 0;
   const int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
-  const int W = std::max(cols * cell, 2 * girlW), H = girlH + rows * (cell + label) + 20;
+  const int poseRow = only == "girl" ? 560 : 0;
+  const int W = std::max(cols * cell, 2 * girlW), H = girlH + poseRow + rows * (cell + label) + 20;
   Canvas sheet(W, H);
   cairo_t* cr = sheet.cr();
   cairo_rectangle(cr, 0, 0, W, H);
@@ -107,8 +136,15 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
                   {"mk_hair_back", "mk_hair_back_12"}, {"glasses", "glasses_1"}, {"necklace_front", "necklace_0"},
                   {"clothes/foot_left1", "clothes/foot_left1_3"}, {"clothes/foot_right1", "clothes/foot_right1_3"}});
   }
+  if (poseRow > 0) {
+    // the eight photo poses and four reactions, half size
+    const char* anims[] = {"photo_pose_1", "photo_pose_2", "photo_pose_3", "photo_pose_4", "photo_pose_5",
+                           "photo_pose_6", "photo_pose_7", "photo_pose_8", "animation4", "idea", "think", "emotion_2"};
+    for (int i = 0; i < 12; ++i)
+      drawSkeleton(cr, girl, 100 + i * 200.0, girlH + poseRow / 2.0, 0.5, {}, anims[i], i < 8 ? 0.0 : 0.6);
+  }
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const int x = static_cast<int>(i % cols) * cell, y = girlH + static_cast<int>(i / cols) * (cell + label);
+    const int x = static_cast<int>(i % cols) * cell, y = girlH + poseRow + static_cast<int>(i / cols) * (cell + label);
     cairo_surface_t* img = cairo_image_surface_create_from_png((fs::path(packageDir) / pictures[i]).string().c_str());
     if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
       const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);

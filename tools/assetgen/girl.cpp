@@ -1493,10 +1493,10 @@ struct Pose {
 
 Pose photoPose(int p) {
   switch (p) {
-    case 1: return {{{"arm_left", -28}, {"forearm_left", -95}, {"head", 6}, {"torso", -3}}, 0, 0};            // hand on hip
-    case 2: return {{{"arm_right", 150}, {"forearm_right", 25}, {"head", -6}}, 0, 0};                         // wave
-    case 3: return {{{"arm_left", -28}, {"forearm_left", -95}, {"arm_right", 28}, {"forearm_right", 95}}, 0, 0};  // hands on hips
-    case 4: return {{{"arm_right", 130}, {"forearm_right", 50}, {"head", 8}, {"leg_left", -6}}, 0, 0};        // peace sign
+    case 1: return {{{"arm_left", -38}, {"forearm_left", 88}, {"head", 6}, {"torso", -3}}, 0, 0};            // hand on hip
+    case 2: return {{{"arm_right", 125}, {"forearm_right", 35}, {"head", -6}}, 0, 0};                         // wave
+    case 3: return {{{"arm_left", -38}, {"forearm_left", 88}, {"arm_right", 38}, {"forearm_right", -88}}, 0, 0};  // hands on hips
+    case 4: return {{{"arm_right", 120}, {"forearm_right", 55}, {"arm_left", -38}, {"forearm_left", 88}, {"head", 8}, {"leg_left", -6}}, 0, 0};        // peace sign
     case 5: return {{{"torso", 5}, {"head", -8}, {"leg_left", 10}, {"shin_left", -8}, {"arm_right", 20}}, 0, 0};  // lean
     case 6: return {{{"arm_left", -150}, {"forearm_left", -20}, {"arm_right", 150}, {"forearm_right", 20}}, 0, 14};  // arms up
     case 7: return {{{"arm_left", -160}, {"forearm_left", -120}, {"arm_right", 160}, {"forearm_right", 120}, {"head", 5}}, 0, 0};  // hands behind head
