@@ -1,0 +1,9 @@
+// Stand-in until the real one lands.
+#pragma once
+#include "frame/core/game.hpp"
+
+class obj_mtPool : public GameObject {
+public:
+  const char* objectName() const override { return "obj_mtPool"; }
+  void onCreate() override { persistent = true; }
+};
