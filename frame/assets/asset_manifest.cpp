@@ -37,7 +37,8 @@ std::vector<std::string> socialNetworkNames() { return {"facebook", "youtube", "
 std::vector<std::string> soundEffectNames() {
   return {"snd_start_logo", "fx_click",      "fx_cloud",      "fx_free_click_cat", "fx_hand_help",
           "fx_present",     "fx_start_line", "fx_start_tegs", "fx_tap_present",    "fx_tegs",
-          "gm_like",        "dh_money",      "gc_paint1",     "gc_camera_shot",    "menu_snd"};
+          "gm_like",        "dh_money",      "gc_paint1",     "gc_camera_shot",    "g1_closer1",
+          "menu_snd"};
 }
 
 std::vector<std::string> voiceLineNames() {

@@ -359,7 +359,11 @@ void addBackgrounds(Pack& pack) {
   for (const auto& name : assets::backgroundNames()) {
     pack.add("background " + name, [&pack, name] {
       {
-        Canvas c(static_cast<int>(W), static_cast<int>(H));
+        // wide enough for tablets and tall enough for long phones at natural size
+        Canvas c(800, 1400);
+        const double k = 800 / W;
+        cairo_translate(c.cr(), 0, (1400 - H * k) / 2);
+        cairo_scale(c.cr(), k, k);
         scene(c.cr(), name);
         pack.png("sprites/miniGames/dressup/backgrounds/" + name, c);
       }

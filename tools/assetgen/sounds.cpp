@@ -61,6 +61,8 @@ std::map<std::string, Effect> effects() {
             "0.25", "0.15", "vol", "0.3", "norm", "-8"}}},
       {"gc_paint1",
        {1, {"synth", "0.35", "brownnoise", "band", "2200", "1200", "fade", "q", "0.05", "0.35", "0.2", "norm", "-8"}}},
+      {"g1_closer1",
+       {1, {"synth", "0.5", "pinknoise", "band", "1400", "900", "fade", "q", "0.15", "0.5", "0.3", "norm", "-12"}}},
       {"gc_camera_shot",
        {2, {"synth", "0.3", "whitenoise", "sine", "120", "remix", "-", "fade", "0", "0.3", "0.25", "norm", "-6"}}},
   };

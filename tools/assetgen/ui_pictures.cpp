@@ -687,9 +687,9 @@ void addUiPictures(Pack& pack) {
             arrowRight(cr, x + s * 0.02, y, s * 0.55, white);
             cairo_restore(cr);
           }));
-  picture(pack, "sprites/miniGames/dressup/main/backRoom.png", 720, 1280, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/miniGames/dressup/main/backRoom.png", 820, 1400, [](cairo_t* cr, int w, int h) {
     // wall with a big arched window (transparent) in which the level background shows
-    const double wx = 90, wy = 60, ww = w - 180, wh = 700;
+    const double wx = 140, wy = 120, ww = w - 280, wh = 700;
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, wx, wy + wh);
