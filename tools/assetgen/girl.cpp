@@ -772,7 +772,18 @@ void shadowPiece(cairo_t* cr, int piece, int style, Rgb c, double alpha) {
   const double cx = side * kEyeX;
   cairo_new_path(cr);
   if (piece <= 2) {
+    // a crescent over the lid: the eye itself stays clear
+    cairo_save(cr);
+    cairo_rectangle(cr, cx - 200, kEyeY - 200, 400, 400);
+    ellipse(cr, cx, kEyeY - 2, 34, 38);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     ellipse(cr, cx, kEyeY + 20, 44, 30 + style * 2);
+    setColor(cr, c, alpha);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return;
   } else {
     cairo_move_to(cr, cx + side * 26, kEyeY + 10);
     cairo_curve_to(cr, cx + side * 50, kEyeY + 40, cx + side * 66, kEyeY + 36, cx + side * 70, kEyeY + 24 + style * 3);
@@ -797,6 +808,11 @@ void shadowLayers(std::vector<Layer>& out, const ThingInfo& t) {
                      if (!t.painted && piece <= 2) {
                        // a two-colour sparkle shadow
                        cairo_save(cr);
+                       cairo_rectangle(cr, side * kEyeX - 200, kEyeY - 200, 400, 400);
+                       ellipse(cr, side * kEyeX, kEyeY - 2, 34, 38);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                       cairo_clip(cr);
+                       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
                        ellipse(cr, side * kEyeX, kEyeY + 20, 44, 30 + style * 2);
                        cairo_clip(cr);
                        cairo_rectangle(cr, side * kEyeX - 50, kEyeY + 30, 100, 40);
