@@ -21,6 +21,23 @@ namespace gen {
 
 namespace {
 
+// The picture helpers draw with the y axis down; these turn hearts upright in girl space.
+void heartPathUp(cairo_t* cr, double cx, double cy, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, -1);
+  heartPath(cr, 0, 0, size);
+  cairo_restore(cr);
+}
+
+void shinyHeartUp(cairo_t* cr, double cx, double cy, double size, Rgb c) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1, -1);
+  shinyHeart(cr, 0, 0, size, c);
+  cairo_restore(cr);
+}
+
 // ---------------------------------------------------------------- rig
 
 struct BoneDef {
@@ -287,7 +304,7 @@ void pattern(cairo_t* cr, int kind, Rgb c, Box b) {
   } else if (kind == 4) {  // little hearts
     for (double y = b.y0 + 12; y < b.y1; y += 44)
       for (double x = b.x0 + 12 + (static_cast<int>((y - b.y0) / 44) % 2) * 22; x < b.x1; x += 44)
-        heartPath(cr, x, y, 16);
+        heartPathUp(cr, x, y, 16);
     cairo_fill(cr);
   } else {  // stars
     for (double y = b.y0 + 14; y < b.y1; y += 48)
@@ -514,7 +531,7 @@ void topLayers(std::vector<Layer>& out, const ThingInfo& t, const TopStyle& st, 
                        setColor(cr, darker(detailC, 0.2));
                        cairo_fill(cr);
                      } else {
-                       shinyHeart(cr, 0, 80, 60, detailC);
+                       shinyHeartUp(cr, 0, 80, 60, detailC);
                        cairo_new_path(cr);
                      }
                    }});
@@ -854,7 +871,7 @@ void eyeLayers(std::vector<Layer>& out, const ThingInfo& t) {
   auto pupil = [=](cairo_t* cr, Rgb c) {
     for (int side = -1; side <= 1; side += 2) {
       if (style == 3)
-        heartPath(cr, side * kEyeX + side * 2, kEyeY - 4, irisR * 0.9);
+        heartPathUp(cr, side * kEyeX + side * 2, kEyeY - 4, irisR * 0.9);
       else
         circlePath(cr, side * kEyeX + side * 2, kEyeY - 4, irisR * 0.45);
       setColor(cr, c);
@@ -1019,7 +1036,7 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
   switch (static_cast<WearCategory>(t.category)) {
     case WearCategory::print:
       out.push_back({"print", "print_" + n, false, around(0, 60, 50, 50), [=](cairo_t* cr) {
-                       if (v == 0) shinyHeart(cr, 0, 60, 80, c);
+                       if (v == 0) shinyHeartUp(cr, 0, 60, 80, c);
                        else if (v == 1) {
                          starPath(cr, 0, 60, 44, 20, 5, M_PI / 2);
                          setColor(cr, c);
@@ -1069,9 +1086,9 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                          else if (v == 1)
                            roundedRect(cr, side * kEyeX - 48, kEyeY - 36, 96, 72, 18);
                          else if (v == 2)
-                           heartPath(cr, side * kEyeX, kEyeY - 2, 100);
+                           heartPathUp(cr, side * kEyeX, kEyeY - 2, 100);
                          else
-                           starPath(cr, side * kEyeX, kEyeY, 56, 30, 5, -M_PI / 2);
+                           starPath(cr, side * kEyeX, kEyeY, 56, 30, 5, M_PI / 2);
                        }
                        setColor(cr, v == 3 ? Rgb{0.2, 0.2, 0.3} : lighter(c, 0.7), v == 3 ? 0.6 : 0.25);
                        cairo_fill_preserve(cr);
@@ -1129,7 +1146,7 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                            cairo_fill(cr);
                          }
                        } else {  // hearts
-                         for (int i = -1; i <= 1; ++i) shinyHeart(cr, i * 62, 522 - std::abs(i) * 14, 40, c2);
+                         for (int i = -1; i <= 1; ++i) shinyHeartUp(cr, i * 62, 522 - std::abs(i) * 14, 40, c2);
                        }
                      }});
       break;
@@ -1154,9 +1171,9 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                            cairo_set_line_width(cr, 3);
                            setColor(cr, hex(0xffd23f));
                            cairo_stroke(cr);
-                           shinyHeart(cr, x, y - 44, 30, c);
+                           shinyHeartUp(cr, x, y - 44, 30, c);
                          } else if (v == 3) {
-                           starPath(cr, x, y - 16, 20, 8);
+                           starPath(cr, x, y - 16, 20, 8, 5, M_PI / 2);
                            setColor(cr, c);
                            cairo_fill(cr);
                          } else {
@@ -1176,7 +1193,7 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                        cairo_set_line_width(cr, v == 4 ? 9 : 4);
                        setColor(cr, v == 4 ? c : hex(0xffd23f));
                        cairo_stroke(cr);
-                       if (v == 0) shinyHeart(cr, 0, 112, 34, c);
+                       if (v == 0) shinyHeartUp(cr, 0, 112, 34, c);
                        else if (v == 1) {
                          starPath(cr, 0, 112, 20, 8, 5, M_PI / 2);
                          setColor(cr, c);
@@ -1207,7 +1224,7 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                            setColor(cr, {1, 1, 1});
                            cairo_fill(cr);
                          } else {
-                           shinyHeart(cr, side * 121, -93, 18, c2);
+                           shinyHeartUp(cr, side * 121, -93, 18, c2);
                          }
                        }});
       }
