@@ -58,14 +58,18 @@ int main(int argc, char** argv) {
       // Start from an empty folder so that no stale file survives; only a folder this tool
       // wrote (or a missing or empty one) is ever cleared.
       std::error_code ec;
-      if (fs::exists(out)) {
-        if (!fs::exists(fs::path(out) / kMarker) && !fs::is_empty(out)) {
-          // a package folder filled by a plain copy: clear only what that copy put there
-          for (const auto& e : fs::directory_iterator(out)) fs::remove_all(e.path(), ec);
-        } else {
-          fs::remove_all(out, ec);
+      if (fs::exists(out) && !fs::exists(fs::path(out) / kMarker)) {
+        // Without the marker the folder may be a plain copy of assets/ (a build without the
+        // generator); anything else is not ours to clear.
+        for (const auto& e : fs::directory_iterator(out)) {
+          const std::string name = e.path().filename().string();
+          if (name != "dressup" && name != ".stamp" && name != "sprites" && name != "sound" && name != "fonts") {
+            std::cerr << "assetgen: " << out << " holds " << name << "; refusing to clear a folder it did not write\n";
+            return 1;
+          }
         }
       }
+      if (fs::exists(out)) fs::remove_all(out, ec);
       fs::create_directories(out);
       gen::Pack pack(out, source, fonts);
       gen::addFontsAndData(pack);
