@@ -1699,13 +1699,12 @@ void greyAndLock(cairo_surface_t* s) {
 
 // ---------------------------------------------------------------- icons
 
+std::vector<Layer> onePieceOfPairs(const std::string& name, const std::vector<Layer>& layers);
+
 // Renders a thing's icon pair (painted, unpainted) with one shared framing.
 void thingIcons(const Pack& pack, const std::string& name, int index, const std::vector<Layer>& allLayers,
                 const std::vector<SlotDef>& order) {
-  // a pair worn far apart (earrings, bracelets) shows one piece, large
-  std::vector<Layer> layers;
-  for (const auto& l : allLayers)
-    if (!((name == "earring" || name == "bracelet") && l.slot.find("right") != std::string::npos)) layers.push_back(l);
+  const std::vector<Layer> layers = onePieceOfPairs(name, allLayers);
   if (layers.empty()) return;
   Box u = layers[0].box;
   for (const auto& l : layers) {
@@ -1739,14 +1738,15 @@ void thingIcons(const Pack& pack, const std::string& name, int index, const std:
   }
 }
 
-// A category badge: the category's first thing, tinted with an accent, in a glossy circle.
-void categoryBadge(const Pack& pack, const std::string& rel, int size, WearCategory c, const std::vector<SlotDef>& order) {
-  const auto things = scDressupGetThings(c);
-  const stThing& first = things.front();
-  const auto layers = thingLayers(infoOf(first));
-  Canvas canvas(size, size);
-  cairo_t* cr = canvas.cr();
-  glossyCircle(cr, size / 2.0, size / 2.0, size / 2.0 - 3, lighter(pastel(static_cast<std::uint32_t>(c) * 3), 0.35));
+// A pair worn far apart (earrings, bracelets) shows one piece in pictures of a thing.
+std::vector<Layer> onePieceOfPairs(const std::string& name, const std::vector<Layer>& layers) {
+  std::vector<Layer> out;
+  for (const auto& l : layers)
+    if (!((name == "earring" || name == "bracelet") && l.slot.find("right") != std::string::npos)) out.push_back(l);
+  return out;
+}
+
+Box unionBox(const std::vector<Layer>& layers) {
   Box u = layers[0].box;
   for (const auto& l : layers) {
     u.x0 = std::min(u.x0, l.box.x0);
@@ -1754,8 +1754,30 @@ void categoryBadge(const Pack& pack, const std::string& rel, int size, WearCateg
     u.x1 = std::max(u.x1, l.box.x1);
     u.y1 = std::max(u.y1, l.box.y1);
   }
+  return u;
+}
+
+// A category badge: the category's most sizeable thing, tinted with an accent, in a glossy circle.
+void categoryBadge(const Pack& pack, const std::string& rel, int size, WearCategory c, const std::vector<SlotDef>& order) {
+  const std::string name = scDrpGirlGetCategoryName(c);
+  std::vector<Layer> layers;
+  double best = -1;
+  for (const stThing& t : scDressupGetThings(c)) {
+    auto ls = onePieceOfPairs(name, thingLayers(infoOf(t)));
+    if (ls.empty()) continue;
+    const Box b = unionBox(ls);
+    const double area = (b.x1 - b.x0) * (b.y1 - b.y0);
+    if (area > best + 1e-9) {
+      best = area;
+      layers = std::move(ls);
+    }
+  }
+  Canvas canvas(size, size);
+  cairo_t* cr = canvas.cr();
+  glossyCircle(cr, size / 2.0, size / 2.0, size / 2.0 - 3, lighter(pastel(static_cast<std::uint32_t>(c) * 3), 0.35));
+  const Box u = unionBox(layers);
   const double inner = size * 0.62;
-  const double scale = std::min(2.0, inner / std::max(u.x1 - u.x0, u.y1 - u.y0));
+  const double scale = std::min(3.0, inner / std::max(u.x1 - u.x0, u.y1 - u.y0));
   std::map<std::string, Rgb> tints;
   const Rgb accent = darker(pastel(static_cast<std::uint32_t>(c) * 7 + 1), 0.05);
   for (const auto& l : layers) tints[l.slot] = accent;
