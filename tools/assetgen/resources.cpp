@@ -1,0 +1,194 @@
+// The game's own named sprites: placeholders, masks, the girl's shadow, the age gate's pictures,
+// the hint hand, the logo and a few object sprites. Multi-frame sprites are horizontal strips.
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "frame/assets/asset_manifest.hpp"
+#include "tools/assetgen/pack.hpp"
+
+namespace gen {
+
+namespace {
+
+using FrameDraw = std::function<void(cairo_t*, int frame, double w, double h)>;
+
+struct Look {
+  int w, h;
+  FrameDraw draw;
+};
+
+void handIcon(cairo_t* cr, double w, double h) {
+  // a friendly pointing hand, finger up
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  const Rgb skin = hex(0xffe0c8), line = hex(0xc98e6f);
+  cairo_new_path(cr);
+  roundedRect(cr, -12, -60, 24, 70, 12);             // index finger
+  roundedRect(cr, -36, -8, 72, 62, 24);              // palm
+  roundedRect(cr, -50, -2, 26, 40, 12);              // thumb
+  setColor(cr, skin);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 4);
+  setColor(cr, line);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12 + i * 0.0, 4 + i * 14.0);
+    cairo_line_to(cr, 30, 4 + i * 14.0);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
+Look lookOf(const std::string& name) {
+  if (name == "spr_gear")
+    return {64, 64, [](cairo_t* cr, int, double w, double h) {
+              glossyCircle(cr, w / 2, h / 2, w / 2 - 2, pal::grey);
+              starPath(cr, w / 2, h / 2, w * 0.32, w * 0.22, 8, 0);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "spr_empty_1px" || name == "spEmty1") return {1, 1, [](cairo_t*, int, double, double) {}};
+  if (name == "spr_age_white_mask")
+    return {1, 1, [](cairo_t* cr, int, double, double) {
+              cairo_rectangle(cr, 0, 0, 1, 1);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "spr_age_grey_mask" || name == "spr_shop_prize_bg" || name == "spr_daily_bg")
+    return {1, 1, [name](cairo_t* cr, int, double, double) {
+              cairo_rectangle(cr, 0, 0, 1, 1);
+              if (name == "spr_age_grey_mask")
+                setColor(cr, {0.5, 0.5, 0.5}, 0.6);
+              else
+                setColor(cr, hex(0x4a2a5a), 0.55);
+              cairo_fill(cr);
+            }};
+  if (name == "spMainGirlShadow")
+    return {220, 56, [](cairo_t* cr, int f, double w, double h) {
+              // frames grow a little; frame 5 is the one the girl stands on
+              const double sx = (w / 2 - 6) * (0.5 + f * 0.1), sy = (h / 2 - 4) * (0.5 + f * 0.1);
+              cairo_save(cr);
+              cairo_translate(cr, w / 2, h / 2);
+              cairo_scale(cr, sx, sy);
+              circlePath(cr, 0, 0, 1);
+              cairo_restore(cr);
+              fillRadial(cr, w / 2, h / 2, sx, hex(0x6a4a78), hex(0x6a4a78), 0.0, true);
+              cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+              cairo_pattern_add_color_stop_rgba(p, 0, 0.42, 0.29, 0.47, 0.45);
+              cairo_pattern_add_color_stop_rgba(p, 1, 0.42, 0.29, 0.47, 0.0);
+              cairo_matrix_t m;
+              cairo_matrix_init_scale(&m, 1 / sx, 1 / sy);
+              cairo_matrix_translate(&m, -w / 2, -h / 2);
+              cairo_pattern_set_matrix(p, &m);
+              cairo_set_source(cr, p);
+              cairo_fill(cr);
+              cairo_pattern_destroy(p);
+            }};
+  if (name == "spr_age_select")
+    return {200, 90, [](cairo_t* cr, int, double w, double h) {
+              roundedRect(cr, 4, 4, w - 8, h - 8, 24);
+              setColor(cr, hex(0xffe98a), 0.8);
+              cairo_fill(cr);
+            }};
+  if (name == "spr_age_button")
+    return {240, 92, [](cairo_t* cr, int, double w, double h) {
+              glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2, hex(0x5fd38a), 5);
+            }};
+  if (name == "spr_age_ok_mask")
+    return {200, 80, [](cairo_t* cr, int, double w, double h) {
+              cairo_rectangle(cr, 0, 0, w, h);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "spr_age_window")
+    return {420, 480, [](cairo_t* cr, int, double w, double h) {
+              glossyPanel(cr, 4, 4, w - 8, h - 8, 40, pal::sky, 8);
+              roundedRect(cr, 24, 24, w - 48, h - 56, 28);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "Sprite25" || name == "Sprite35")
+    return {90, 226, [](cairo_t* cr, int, double w, double h) {
+              roundedRect(cr, 1, 1, w - 2, h - 2, 16);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "Sprite34")
+    return {156, 226, [](cairo_t* cr, int, double w, double h) {
+              roundedRect(cr, 1, 1, w - 2, h - 2, 18);
+              setColor(cr, {1, 1, 1});
+              cairo_fill(cr);
+            }};
+  if (name == "spr_help_hand")
+    return {130, 150, [](cairo_t* cr, int, double w, double h) { handIcon(cr, w, h); }};
+  if (name == "spr_logo")
+    return {400, 300, [](cairo_t* cr, int f, double w, double h) {
+              const double t = (f + 1) / 8.0;
+              const double s = 60 + 120 * std::sin(t * M_PI / 2);
+              shinyHeart(cr, w / 2, h / 2 - 10, s * 1.2, pal::rose);
+              for (int i = 0; i < 5; ++i) {
+                const double a = i * 2 * M_PI / 5 + t * 2;
+                starPath(cr, w / 2 + std::cos(a) * s, h / 2 - 10 + std::sin(a) * s * 0.7, 14 * t + 4, 6 * t + 2);
+                setColor(cr, pal::gold, t);
+                cairo_fill(cr);
+              }
+            }};
+  if (name == "spr_back_btn")
+    return {112, 112, [](cairo_t* cr, int, double w, double h) {
+              glossyCircle(cr, w / 2, h / 2, w / 2 - 3, hex(0x5aaef5));
+              cairo_save(cr);
+              cairo_translate(cr, w, 0);
+              cairo_scale(cr, -1, 1);
+              arrowRight(cr, w / 2, h / 2, w * 0.42, {1, 1, 1});
+              cairo_restore(cr);
+            }};
+  if (name == "spr_editor_arrow")
+    return {100, 100, [](cairo_t* cr, int, double w, double h) {
+              glossyCircle(cr, w / 2, h / 2, w / 2 - 3, pal::violet);
+              cairo_save(cr);
+              cairo_translate(cr, w, 0);
+              cairo_scale(cr, -1, 1);
+              arrowRight(cr, w / 2, h / 2, w * 0.42, {1, 1, 1});
+              cairo_restore(cr);
+            }};
+  if (name == "spr_editor_tab")
+    return {200, 70, [](cairo_t* cr, int, double w, double h) {
+              glossyPanel(cr, 3, 3, w - 6, h - 6, 18, hex(0xf4f4f8), 4);
+            }};
+  if (name == "spr_editor_field")
+    return {300, 50, [](cairo_t* cr, int f, double w, double h) {
+              roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+              setColor(cr, {1, 1, 1});
+              cairo_fill_preserve(cr);
+              cairo_set_line_width(cr, 3);
+              setColor(cr, f ? pal::rose : pal::grey);
+              cairo_stroke(cr);
+            }};
+  throw std::runtime_error("no look for resource sprite " + name);
+}
+
+}  // namespace
+
+void addResourceSprites(Pack& pack) {
+  for (const auto& r : assets::resourceSprites()) {
+    pack.add(r.name, [&pack, r] {
+      const Look look = lookOf(r.name);
+      Canvas c(look.w * r.frames, look.h);
+      for (int f = 0; f < r.frames; ++f) {
+        cairo_save(c.cr());
+        cairo_rectangle(c.cr(), f * look.w, 0, look.w, look.h);
+        cairo_clip(c.cr());
+        cairo_translate(c.cr(), f * look.w, 0);
+        look.draw(c.cr(), f, look.w, look.h);
+        cairo_restore(c.cr());
+      }
+      pack.png(assets::resourceSpritePath(r), c);
+    });
+  }
+}
+
+}  // namespace gen
