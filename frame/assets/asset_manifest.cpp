@@ -59,9 +59,10 @@ std::vector<ResourceSprite> resourceSprites() {
           {"spMainGirlShadow", 6},  {"spr_age_white_mask", 1}, {"spr_age_grey_mask", 1},
           {"spr_age_select", 1},    {"spr_age_button", 1},     {"spr_age_ok_mask", 1},
           {"spr_age_window", 1},    {"Sprite25", 1},           {"Sprite34", 3},
-          {"Sprite35", 5},          {"spr_help_hand", 1},      {"spr_logo", 8},
+          {"Sprite35", 5},          {"spr_help_hand", 1},      {"spr_logo", 30},
           {"spr_back_btn", 1},      {"spr_editor_arrow", 1},   {"spr_editor_tab", 1},
-          {"spr_editor_field", 2},  {"spr_shop_prize_bg", 1},  {"spr_daily_bg", 1}};
+          {"spr_editor_field", 2},  {"spr_shop_prize_bg", 1},  {"spr_daily_bg", 1},
+          {"spBgPurpleHearts", 1},  {"spBgPurpleWithoutHearts", 1}, {"spBgDrpMain", 1}};
 }
 
 std::string resourceSpritePath(const ResourceSprite& sprite) {

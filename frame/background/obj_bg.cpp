@@ -1,5 +1,7 @@
 #include "frame/background/obj_bg.hpp"
 
+#include "frame/assets/asset_manifest.hpp"
+
 void obj_bg::onCreate() {
   persistent = true;
   setDepth(2);
@@ -19,7 +21,7 @@ engine::SpriteId obj_bg::spriteFor(const std::string& name) {
     if (n == name) return id;
   // Package pictures of the game, loaded once and kept for the run.
   engine::SpriteStore& store = game().sprites();
-  engine::SpriteId id = store.loadPng(game().files(), "sprites/bg/" + name + ".png");
+  engine::SpriteId id = store.loadPng(game().files(), assets::resourceSpritePath({name, 1}));
   if (const engine::SpriteInfo* info = store.info(id))
     store.setOrigin(id, info->width / 2.0f, info->height / 2.0f);
   loaded_.emplace_back(name, id);

@@ -3,7 +3,7 @@
 #include "frame/core/game.hpp"
 
 std::string soundAssetPath(std::string_view sound) {
-  return "sound/fx/" + std::string(sound) + ".ogg";
+  return "sound/" + std::string(sound) + ".ogg";
 }
 
 engine::SoundId soundAsset(Game& game, std::string_view sound) {

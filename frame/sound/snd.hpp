@@ -9,7 +9,7 @@ class Game;
 
 // The menu music: refused by snd while the music or the sound setting is off.
 inline constexpr std::string_view menu_snd = "menu_snd";
-// Where the package keeps a sound effect: "sound/fx/" + name + ".ogg".
+// Where the package keeps a sound effect: "sound/" + name + ".ogg".
 std::string soundAssetPath(std::string_view sound);
 // The effect loaded once for the run (kNoSound when the package lacks it).
 engine::SoundId soundAsset(Game& game, std::string_view sound);

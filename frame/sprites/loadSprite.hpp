@@ -8,8 +8,8 @@
 class Game;
 
 // Package files of the placeholders.
-inline constexpr std::string_view kGearFile = "sprites/spr_gear.png";
-inline constexpr std::string_view kEmptyPixelFile = "sprites/spr_empty_1px.png";
+inline constexpr std::string_view kGearFile = "sprites/res/spr_gear.png";
+inline constexpr std::string_view kEmptyPixelFile = "sprites/res/spr_empty_1px.png";
 inline constexpr std::string_view kSpriteLoadError = "sprite load error: ";
 inline constexpr int kSkeletonLoadAttempts = 5;
 

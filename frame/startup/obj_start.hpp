@@ -3,7 +3,7 @@
 // that live for the whole run, and the way on to the main menu or the language choice.
 #include "frame/core/game.hpp"
 
-inline constexpr const char* kLogoFile = "sprites/start/logo.png";  // a strip of kLogoFrames
+inline constexpr const char* kLogoFile = "sprites/res/spr_logo_strip30.png";  // a strip of kLogoFrames
 constexpr int kLogoFrames = 30;
 constexpr float kLogoSpeed = 0.5f;  // logo frames per game frame
 inline constexpr const char* kFirstStartMarker = "first_start.txt";

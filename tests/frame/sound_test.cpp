@@ -13,13 +13,13 @@ using testing_support::HarnessOptions;
 using testing_support::TempDir;
 using testing_support::TestGame;
 
-// A package of sounds: effects under "sound/fx/", phrases under "sound/<lang>/".
+// A package of sounds: effects under "sound/", phrases under "sound/<lang>/".
 struct SoundGame {
   TempDir pkg;
   std::unique_ptr<TestGame> t;
   SoundGame() {
-    add("sound/fx/fx_click.ogg", 0.25);
-    add("sound/fx/menu_snd.ogg", 4);
+    add("sound/fx_click.ogg", 0.25);
+    add("sound/menu_snd.ogg", 4);
     add("sound/en/hello.ogg", 0.5);  // 30 frames
     add("sound/de/hello.ogg", 0.5);
     add("sound/en/only_en.ogg", 0.5);

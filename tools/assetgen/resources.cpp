@@ -125,9 +125,47 @@ Look lookOf(const std::string& name) {
             }};
   if (name == "spr_help_hand")
     return {130, 150, [](cairo_t* cr, int, double w, double h) { handIcon(cr, w, h); }};
+  if (name == "spBgPurpleHearts" || name == "spBgPurpleWithoutHearts") {
+    const bool hearts = name == "spBgPurpleHearts";
+    return {600, 1100, [hearts](cairo_t* cr, int, double w, double h) {
+              cairo_rectangle(cr, 0, 0, w, h);
+              fillVertical(cr, 0, h, {0.80, 0.66, 0.98}, {0.98, 0.74, 0.90});
+              fillRadial(cr, w / 2, h * 0.4, w * 0.8, {1, 1, 1}, {0.9, 0.8, 1.0}, 0.35);
+              if (!hearts) return;
+              // A quiet scatter of hearts on a fixed grid, nudged row by row.
+              for (int row = 0; row < 11; ++row)
+                for (int col = 0; col < 6; ++col) {
+                  const double cx = (col + 0.5 + (row % 2) * 0.5) * w / 6;
+                  const double cy = (row + 0.5) * h / 11;
+                  heartPath(cr, cx, cy, 22 + ((row * 7 + col * 3) % 4) * 6);
+                  setColor(cr, pal::white, 0.22);
+                  cairo_fill(cr);
+                }
+            }};
+  }
+  if (name == "spBgDrpMain")
+    return {600, 1100, [](cairo_t* cr, int, double w, double h) {
+              // A soft studio: a pink wall, a light floor and a round rug.
+              cairo_rectangle(cr, 0, 0, w, h * 0.72);
+              fillVertical(cr, 0, h * 0.72, {0.99, 0.86, 0.93}, {0.97, 0.76, 0.88});
+              cairo_rectangle(cr, 0, h * 0.72, w, h * 0.28);
+              fillVertical(cr, h * 0.72, h, {0.96, 0.88, 0.80}, {0.90, 0.78, 0.70});
+              cairo_save(cr);
+              cairo_translate(cr, w / 2, h * 0.84);
+              cairo_scale(cr, 1, 0.28);
+              circlePath(cr, 0, 0, w * 0.42);
+              cairo_restore(cr);
+              setColor(cr, pal::violet, 0.35);
+              cairo_fill(cr);
+              for (int i = 0; i < 7; ++i) {
+                starPath(cr, w * (0.1 + 0.13 * i), h * (0.12 + 0.05 * (i % 3)), 10, 4);
+                setColor(cr, pal::white, 0.6);
+                cairo_fill(cr);
+              }
+            }};
   if (name == "spr_logo")
     return {400, 300, [](cairo_t* cr, int f, double w, double h) {
-              const double t = (f + 1) / 8.0;
+              const double t = (f + 1) / 30.0;
               const double s = 60 + 120 * std::sin(t * M_PI / 2);
               shinyHeart(cr, w / 2, h / 2 - 10, s * 1.2, pal::rose);
               for (int i = 0; i < 5; ++i) {
