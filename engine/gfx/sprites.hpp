@@ -2,6 +2,7 @@
 // Sprites: images (one or more frames) with an origin and a collision box, referred to by
 // generation-checked handles. A deleted sprite's id is stale forever: it never aliases a new one.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,11 +62,18 @@ public:
   // Saves a frame as PNG in the save area.
   bool savePng(Files& files, SpriteId id, int frame, std::string_view rel) const;
 
+  Renderer& renderer() { return renderer_; }
+
 private:
   struct Entry;
+  SpriteId add(std::vector<Image> frames, float xorigin, float yorigin, float speed);
+  Entry* live(SpriteId id);
+  const Entry* live(SpriteId id) const;
+
   Renderer& renderer_;
-  std::vector<Entry*> entries_;  // index 0 unused
+  std::vector<std::unique_ptr<Entry>> entries_;  // index 0 unused
   std::vector<std::uint32_t> freeList_;
+  std::size_t liveCount_ = 0;
 };
 
 }  // namespace engine

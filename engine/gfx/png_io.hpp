@@ -1,0 +1,24 @@
+#pragma once
+// PNG reading and writing of CPU images (SDL_image).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/types.hpp"
+
+namespace engine {
+
+class Files;
+
+// Any image file SDL_image reads, converted to RGBA. nullopt when it cannot be read.
+std::optional<Image> loadImageFile(const std::filesystem::path& path);
+// Reads rel through the file areas (the save copy first, else the package's).
+std::optional<Image> loadImage(const Files& files, std::string_view rel);
+// The PNG encoding of an image; nullopt for an empty image or an encoder failure.
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image);
+// Writes the image as PNG into the save area, atomically (temporary file, then rename).
+bool savePng(Files& files, const Image& image, std::string_view rel);
+
+}  // namespace engine

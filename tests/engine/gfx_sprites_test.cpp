@@ -1,0 +1,223 @@
+// Sprite store, null renderer and the drawing facade's geometry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "engine/data/files.hpp"
+#include "engine/gfx/graphics.hpp"
+#include "engine/gfx/png_io.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("gfx_test_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path / "pkg");
+    fs::create_directories(path / "save");
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+engine::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  engine::Image img(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      auto* p = img.at(x, y);
+      p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+    }
+  return img;
+}
+
+TEST(NullRenderer, TargetsAreClearedImagesOfTheirSize) {
+  auto r = engine::makeNullRenderer(40, 30);
+  EXPECT_EQ(r->readPixels(engine::kNoTexture).width, 40);
+  EXPECT_EQ(r->readPixels(engine::kNoTexture).height, 30);
+  const engine::TextureHandle t = r->createTarget(7, 5);
+  const engine::TextureHandle tex = r->createTexture(solid(3, 3, 1, 2, 3, 4));
+  EXPECT_EQ(r->liveTextureCount(), 2u);
+  engine::Image img = r->readPixels(t);
+  ASSERT_EQ(img.width, 7);
+  ASSERT_EQ(img.height, 5);
+  EXPECT_EQ(img.at(6, 4)[3], 0);  // new targets are transparent
+
+  r->setTarget(t);
+  r->clear(engine::makeColourRgb(10, 20, 30), 1);
+  r->setTarget(engine::kNoTexture);
+  img = r->readPixels(t);
+  EXPECT_EQ(img.at(3, 2)[0], 10);
+  EXPECT_EQ(img.at(3, 2)[2], 30);
+  EXPECT_EQ(img.at(3, 2)[3], 255);
+  EXPECT_EQ(r->readPixels(engine::kNoTexture).at(0, 0)[3], 0);  // the surface was not touched
+
+  r->setTarget(tex);  // a plain texture is no target
+  EXPECT_EQ(r->currentTarget(), engine::kNoTexture);
+  r->destroyTexture(t);
+  r->destroyTexture(tex);
+  EXPECT_EQ(r->liveTextureCount(), 0u);
+  EXPECT_TRUE(r->readPixels(t).empty());
+  r->resizeSurface(12, 9);
+  EXPECT_EQ(r->readPixels(engine::kNoTexture).width, 12);
+}
+
+TEST(SpriteStore, StaleIdsNeverComeBack) {
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  const engine::SpriteId a = store.fromImages({solid(4, 4, 255, 0, 0, 255)}, 0, 0);
+  ASSERT_TRUE(store.exists(a));
+  EXPECT_NE(store.frameTexture(a, 0), engine::kNoTexture);
+  EXPECT_EQ(r->liveTextureCount(), 1u);
+  store.remove(a);
+  EXPECT_FALSE(store.exists(a));
+  EXPECT_EQ(store.info(a), nullptr);
+  EXPECT_EQ(store.frameImage(a, 0), nullptr);
+  EXPECT_EQ(r->liveTextureCount(), 0u);  // the texture went with it
+  store.remove(a);                       // removing again does nothing
+  const engine::SpriteId b = store.fromImages({solid(2, 2, 0, 0, 0, 255)}, 0, 0);
+  EXPECT_NE(a, b);  // the slot is reused, the id is not
+  EXPECT_FALSE(store.exists(a));
+  EXPECT_TRUE(store.exists(b));
+  EXPECT_EQ(store.liveCount(), 1u);
+  store.setOrigin(a, 5, 5);  // a stale id changes nothing
+  EXPECT_EQ(store.info(b)->xorigin, 0);
+}
+
+TEST(SpriteStore, StripFramesAndTightBounds) {
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  engine::Image strip(9, 4);  // three 3x4 frames, one opaque pixel each at different spots
+  strip.at(1, 1)[3] = 255;    // frame 0 (1,1)
+  strip.at(3 + 2, 0)[3] = 1;  // frame 1 (2,0)
+  strip.at(6 + 0, 3)[3] = 9;  // frame 2 (0,3)
+  const engine::SpriteId s = store.fromStrip(strip, 3, 1.5f, 2, 0.5f);
+  const engine::SpriteInfo* info = store.info(s);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->frames, 3);
+  EXPECT_EQ(info->width, 3);
+  EXPECT_EQ(info->height, 4);
+  EXPECT_FLOAT_EQ(info->speed, 0.5f);
+  EXPECT_EQ(store.frameImage(s, 1)->at(2, 0)[3], 1);
+  // The box covers the opaque pixels of every frame.
+  EXPECT_EQ(info->bboxLeft, 0);
+  EXPECT_EQ(info->bboxTop, 0);
+  EXPECT_EQ(info->bboxRight, 2);
+  EXPECT_EQ(info->bboxBottom, 3);
+
+  EXPECT_EQ(store.fromStrip(strip, 2, 0, 0), engine::kNoSprite);  // 9 is not two equal frames
+  EXPECT_EQ(store.fromImages({solid(2, 2, 0, 0, 0, 0), solid(3, 2, 0, 0, 0, 0)}, 0, 0),
+            engine::kNoSprite);
+  EXPECT_EQ(store.fromImages({}, 0, 0), engine::kNoSprite);
+}
+
+TEST(SpriteStore, PngThroughTheFileAreas) {
+  TempFolder tmp;
+  engine::Files files(tmp.path / "pkg", tmp.path / "save");
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  engine::Image img = solid(5, 3, 0, 0, 0, 0);
+  img.at(4, 2)[0] = 200, img.at(4, 2)[3] = 128;
+  const engine::SpriteId s = store.fromImages({img}, 0, 0);
+  ASSERT_TRUE(store.savePng(files, s, 0, "shots/a.png"));
+  EXPECT_FALSE(fs::exists(tmp.path / "save/shots/a.png.tmp"));
+  EXPECT_FALSE(store.savePng(files, s, 0, "../escape.png"));
+  EXPECT_FALSE(store.savePng(files, s, 1, "shots/b.png"));  // no such frame
+
+  const engine::SpriteId back = store.loadPng(files, "shots/a.png", 2, 1);
+  ASSERT_TRUE(store.exists(back));
+  const engine::Image* px = store.frameImage(back, 0);
+  ASSERT_EQ(px->width, 5);
+  EXPECT_EQ(px->at(4, 2)[0], 200);
+  EXPECT_EQ(px->at(4, 2)[3], 128);
+  EXPECT_EQ(px->at(0, 0)[3], 0);
+  EXPECT_FLOAT_EQ(store.info(back)->xorigin, 2);
+  EXPECT_EQ(store.info(back)->bboxLeft, 4);
+  EXPECT_EQ(store.loadPng(files, "missing.png"), engine::kNoSprite);
+}
+
+// A renderer that records the geometry it is asked to draw.
+struct RecordingRenderer : engine::Renderer {
+  std::unique_ptr<engine::Renderer> inner = engine::makeNullRenderer(100, 100);
+  std::vector<engine::Vertex> last;
+  engine::TextureHandle lastTex = 0;
+  const char* backendName() const override { return "recording"; }
+  engine::TextureHandle createTexture(const engine::Image& i) override { return inner->createTexture(i); }
+  engine::TextureHandle createTarget(int w, int h) override { return inner->createTarget(w, h); }
+  void destroyTexture(engine::TextureHandle t) override { inner->destroyTexture(t); }
+  bool textureSize(engine::TextureHandle t, int* w, int* h) const override { return inner->textureSize(t, w, h); }
+  std::size_t liveTextureCount() const override { return inner->liveTextureCount(); }
+  void setTarget(engine::TextureHandle t) override { inner->setTarget(t); }
+  engine::TextureHandle currentTarget() const override { return inner->currentTarget(); }
+  void clear(engine::Colour c, float a) override { inner->clear(c, a); }
+  void setBlendMode(engine::BlendMode) override {}
+  void setClip(std::optional<engine::RectF>) override {}
+  void drawTriangles(engine::TextureHandle tex, const engine::Vertex* v, int n) override {
+    lastTex = tex;
+    last.assign(v, v + n);
+  }
+  engine::Image readPixels(engine::TextureHandle t) override { return inner->readPixels(t); }
+  void resizeSurface(int w, int h) override { inner->resizeSurface(w, h); }
+  int surfaceWidth() const override { return inner->surfaceWidth(); }
+  int surfaceHeight() const override { return inner->surfaceHeight(); }
+  void present() override {}
+};
+
+TEST(Graphics, SpriteQuadFollowsOriginScaleAndRotation) {
+  auto owned = std::make_unique<RecordingRenderer>();
+  RecordingRenderer& rec = *owned;
+  engine::Graphics g(std::move(owned));
+  const engine::SpriteId s =
+      g.sprites().fromImages({solid(10, 4, 9, 9, 9, 255), solid(10, 4, 1, 1, 1, 255)}, 2, 1);
+
+  struct Case {
+    float frame, xs, ys, rot;
+    float tlx, tly;  // where the frame's top-left corner lands
+    float u0;        // texture u of that corner
+  };
+  const Case cases[] = {
+      {0, 1, 1, 0, 98, 49, 0},
+      {1, 2, 3, 0, 96, 47, 0},
+      {0, -1, 1, 0, 102, 49, 0},  // mirrored: the top-left corner is on the right
+      {0, 1, 1, 90, 99, 52, 0},   // counter-clockwise: the up-left corner turns to down-left
+  };
+  for (const Case& c : cases) {
+    g.drawSprite(s, c.frame, 100, 50, c.xs, c.ys, c.rot, engine::makeColourRgb(255, 0, 0), 0.5f);
+    ASSERT_EQ(rec.last.size(), 6u);
+    EXPECT_EQ(rec.lastTex, g.sprites().frameTexture(s, static_cast<int>(c.frame)));
+    EXPECT_NEAR(rec.last[0].x, c.tlx, 1e-4) << c.rot << " " << c.xs;
+    EXPECT_NEAR(rec.last[0].y, c.tly, 1e-4) << c.rot << " " << c.xs;
+    EXPECT_FLOAT_EQ(rec.last[0].u, c.u0);
+    EXPECT_FLOAT_EQ(rec.last[0].r, 1);
+    EXPECT_FLOAT_EQ(rec.last[0].g, 0);
+    EXPECT_FLOAT_EQ(rec.last[0].a, 0.5f);
+  }
+  // Frame numbers wrap around the sprite's frames.
+  g.drawSprite(s, 3.7f, 0, 0);
+  EXPECT_EQ(rec.lastTex, g.sprites().frameTexture(s, 1));
+  g.drawSprite(s, -1, 0, 0);
+  EXPECT_EQ(rec.lastTex, g.sprites().frameTexture(s, 1));
+
+  rec.last.clear();
+  g.drawSprite(engine::kNoSprite, 0, 0, 0);
+  EXPECT_TRUE(rec.last.empty());
+
+  g.drawRect(1, 2, 5, 6, engine::c_white, 0.25f);
+  ASSERT_EQ(rec.last.size(), 6u);
+  EXPECT_EQ(rec.lastTex, engine::kNoTexture);
+  EXPECT_FLOAT_EQ(rec.last[2].x, 5);
+  EXPECT_FLOAT_EQ(rec.last[2].y, 6);
+  EXPECT_FLOAT_EQ(rec.last[2].a, 0.25f);
+  g.drawTriangle(0, 0, 4, 0, 0, 4, engine::c_black, 1);
+  ASSERT_EQ(rec.last.size(), 3u);
+  EXPECT_FLOAT_EQ(rec.last[1].x, 4);
+  EXPECT_FLOAT_EQ(rec.last[1].r, 0);
+}
+
+}  // namespace
