@@ -21,6 +21,7 @@ void obj_mtPool::fnEnablePress() {
     if (auto* t = game().get<mtObj>(id)) t->mt_enable = true;
   disabledPressInstances.clear();
   pressedInstance = engine::noone;
+  alarm[kLockAlarm] = -1;
 }
 
 void obj_mtPool::fnSetDisablePressInstances() {
