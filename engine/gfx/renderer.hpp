@@ -46,6 +46,16 @@ public:
   // Shows the application surface in the window (letter-boxed to the window's size).
   // Backends without a window keep the frame for readPixels.
   virtual void present() = 0;
+
+  // The application surface as a texture that can be drawn into other targets (e.g. to take a
+  // snapshot of the screen). setTarget(surfaceTexture()) is the same as setTarget(kNoTexture).
+  virtual TextureHandle surfaceTexture() const { return kNoTexture; }
+  // False for backends that put no pixels anywhere (the null one): effects skip their CPU work.
+  virtual bool rasterises() const { return true; }
+  // Size of the window (or canvas) the surface is presented to; false without one.
+  virtual bool outputSize(int* w, int* h) const { return false; }
+  // The pixels of the presented output (the canvas backend only; empty elsewhere).
+  virtual Image readOutput() { return {}; }
 };
 
 // Backends.

@@ -1,6 +1,7 @@
 #include "engine/gfx/sprites.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/data/files.hpp"
@@ -97,6 +98,13 @@ SpriteId SpriteStore::loadPng(const Files& files, std::string_view rel, float xo
   return add(std::move(frames), xorigin, yorigin, 1);
 }
 
+SpriteId SpriteStore::loadStrip(const Files& files, std::string_view rel, int frames,
+                                float xorigin, float yorigin, float speed) {
+  auto img = loadImage(files, rel);
+  if (!img) return kNoSprite;
+  return fromStrip(*img, frames, xorigin, yorigin, speed);
+}
+
 SpriteId SpriteStore::fromImages(std::vector<Image> frames, float xorigin, float yorigin,
                                  float speed) {
   return add(std::move(frames), xorigin, yorigin, speed);
@@ -142,7 +150,10 @@ void SpriteStore::remove(SpriteId id) {
   Entry* e = live(id);
   if (!e) return;
   for (TextureHandle t : e->textures)
-    if (t != kNoTexture) renderer_.destroyTexture(t);
+    if (t != kNoTexture) {
+      byTexture_.erase(t);
+      renderer_.destroyTexture(t);
+    }
   e->textures.clear();
   e->frames.clear();
   e->frames.shrink_to_fit();
@@ -179,13 +190,64 @@ TextureHandle SpriteStore::frameTexture(SpriteId id, int frame) {
   Entry* e = live(id);
   if (!e || frame < 0 || frame >= static_cast<int>(e->frames.size())) return kNoTexture;
   TextureHandle& t = e->textures[static_cast<std::size_t>(frame)];
-  if (t == kNoTexture) t = renderer_.createTexture(e->frames[static_cast<std::size_t>(frame)]);
+  if (t == kNoTexture) {
+    t = renderer_.createTexture(e->frames[static_cast<std::size_t>(frame)]);
+    if (t != kNoTexture) byTexture_[t] = FrameRef{id, frame};
+  }
   return t;
+}
+
+const Image* SpriteStore::textureImage(TextureHandle t) const {
+  auto it = byTexture_.find(t);
+  return it == byTexture_.end() ? nullptr : frameImage(it->second.id, it->second.frame);
+}
+
+void SpriteStore::setBbox(SpriteId id, int left, int top, int right, int bottom) {
+  if (Entry* e = live(id)) {
+    e->info.bboxLeft = std::min(left, right);
+    e->info.bboxRight = std::max(left, right);
+    e->info.bboxTop = std::min(top, bottom);
+    e->info.bboxBottom = std::max(top, bottom);
+  }
 }
 
 bool SpriteStore::savePng(Files& files, SpriteId id, int frame, std::string_view rel) const {
   const Image* img = frameImage(id, frame);
   return img && engine::savePng(files, *img, rel);
+}
+
+BBox boundingBoxOf(const SpriteInfo& info, float x, float y, float xscale, float yscale,
+                   float angle) {
+  const float l = (info.bboxLeft - info.xorigin) * xscale;
+  const float r = (info.bboxRight + 1 - info.xorigin) * xscale;
+  const float t = (info.bboxTop - info.yorigin) * yscale;
+  const float b = (info.bboxBottom + 1 - info.yorigin) * yscale;
+  BBox box;
+  if (angle == 0) {
+    box = {std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+  } else {
+    const float rad = angle * 3.14159265358979f / 180.0f;
+    const float c = std::cos(rad), s = std::sin(rad);
+    const float xs[4] = {l, r, r, l}, ys[4] = {t, t, b, b};
+    box = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (int i = 0; i < 4; ++i) {
+      const float px = xs[i] * c + ys[i] * s, py = -xs[i] * s + ys[i] * c;
+      box.left = std::min(box.left, px);
+      box.right = std::max(box.right, px);
+      box.top = std::min(box.top, py);
+      box.bottom = std::max(box.bottom, py);
+    }
+  }
+  box.left += x, box.right += x, box.top += y, box.bottom += y;
+  return box;
+}
+
+std::optional<BBox> instanceBoundingBox(const SpriteStore& sprites, SpriteId sprite, SpriteId mask,
+                                        float x, float y, float xscale, float yscale, float angle) {
+  const SpriteInfo* info = sprites.info(mask);
+  if (!info) info = sprites.info(sprite);
+  if (!info) return std::nullopt;
+  return boundingBoxOf(*info, x, y, xscale, yscale, angle);
 }
 
 }  // namespace engine

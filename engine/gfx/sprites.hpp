@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/renderer.hpp"
@@ -40,6 +41,9 @@ public:
 
   // Loads a PNG (one frame) through the file areas. No smoothing. Failure -> kNoSprite.
   SpriteId loadPng(const Files& files, std::string_view rel, float xorigin = 0, float yorigin = 0);
+  // Loads a PNG holding a horizontal strip of `frames` equal frames (a package sprite).
+  SpriteId loadStrip(const Files& files, std::string_view rel, int frames, float xorigin,
+                     float yorigin, float speed = 1);
   // A sprite from CPU images (all frames the same size).
   SpriteId fromImages(std::vector<Image> frames, float xorigin, float yorigin, float speed = 1);
   // A sprite from a horizontal strip of `frames` equal frames.
@@ -55,10 +59,14 @@ public:
   const SpriteInfo* info(SpriteId id) const;  // nullptr when stale
   void setOrigin(SpriteId id, float x, float y);
   void setSpeed(SpriteId id, float speed);
+  // Replaces the collision box (inclusive pixel bounds relative to the frame's top-left).
+  void setBbox(SpriteId id, int left, int top, int right, int bottom);
   // The CPU image of a frame (kept for effects, masks and saving), nullptr when stale.
   const Image* frameImage(SpriteId id, int frame) const;
   // The backend texture of a frame, created on first use.
   TextureHandle frameTexture(SpriteId id, int frame);
+  // The CPU image behind a texture this store made (frameTexture), nullptr for any other.
+  const Image* textureImage(TextureHandle t) const;
   // Saves a frame as PNG in the save area.
   bool savePng(Files& files, SpriteId id, int frame, std::string_view rel) const;
 
@@ -74,6 +82,24 @@ private:
   std::vector<std::unique_ptr<Entry>> entries_;  // index 0 unused
   std::vector<std::uint32_t> freeList_;
   std::size_t liveCount_ = 0;
+  struct FrameRef {
+    SpriteId id;
+    int frame;
+  };
+  std::unordered_map<TextureHandle, FrameRef> byTexture_;
 };
+
+// The room-space bounding box of an instance drawn with a sprite (or, when `mask` exists, with
+// that mask sprite's box and origin) at (x, y), scaled and rotated (degrees, counter-clockwise).
+// The box of a rotated instance is the axis-aligned box around the rotated collision box.
+struct BBox {
+  float left = 0, top = 0, right = 0, bottom = 0;
+};
+std::optional<BBox> instanceBoundingBox(const SpriteStore& sprites, SpriteId sprite, SpriteId mask,
+                                        float x, float y, float xscale = 1, float yscale = 1,
+                                        float angle = 0);
+// The same from a sprite's info.
+BBox boundingBoxOf(const SpriteInfo& info, float x, float y, float xscale = 1, float yscale = 1,
+                   float angle = 0);
 
 }  // namespace engine

@@ -39,6 +39,11 @@ public:
     textures_.erase(t);
   }
   bool textureSize(TextureHandle t, int* w, int* h) const override {
+    if (t == kSurfaceHandle) {
+      if (w) *w = surface_.w;
+      if (h) *h = surface_.h;
+      return true;
+    }
     auto it = textures_.find(t);
     if (it == textures_.end()) return false;
     if (w) *w = it->second.w;
@@ -48,6 +53,7 @@ public:
   std::size_t liveTextureCount() const override { return textures_.size(); }
 
   void setTarget(TextureHandle target) override {
+    if (target == kSurfaceHandle) target = kNoTexture;
     auto it = textures_.find(target);
     target_ = (it != textures_.end() && it->second.target) ? target : kNoTexture;
   }
@@ -65,7 +71,7 @@ public:
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
-    if (target != kNoTexture) {
+    if (target != kNoTexture && target != kSurfaceHandle) {
       auto it = textures_.find(target);
       if (it == textures_.end()) return {};
       t = &it->second;
@@ -85,6 +91,8 @@ public:
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
   void present() override {}
+  TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
+  bool rasterises() const override { return false; }
 
 private:
   static std::uint8_t toByte(float a) {
@@ -105,9 +113,11 @@ private:
     return &surface_;
   }
 
+  // The surface's own handle; other handles count up from 2 and are never reused.
+  static constexpr TextureHandle kSurfaceHandle = 1;
   NullTexture surface_;
   std::unordered_map<TextureHandle, NullTexture> textures_;
-  TextureHandle next_ = 1;  // handles are never reused
+  TextureHandle next_ = 2;  // handles are never reused
   TextureHandle target_ = kNoTexture;
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+// The SDL2 backend: in a window (accelerated, falling back to software) or on a window-less
+// software canvas for headless pixel checks. The application surface is a render target that
+// present() draws letter-boxed onto the window or canvas.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/renderer.hpp"
+
+namespace engine {
+
+using GfxLog = std::function<void(std::string_view)>;
+
+struct SdlWindowConfig {
+  std::string title = "game";
+  int windowW = 575, windowH = 1024;
+  int surfaceW = 575, surfaceH = 1024;
+  bool resizable = true;
+  bool vsync = true;
+  bool forceSoftware = false;  // skip the accelerated renderer
+  bool hidden = false;         // create the window hidden (tests)
+  bool smooth = true;          // linear filtering of scaled textures
+};
+
+struct SdlCanvasConfig {
+  int canvasW = 575, canvasH = 1024;  // the "window" the surface is presented to
+  int surfaceW = 575, surfaceH = 1024;
+};
+
+// nullptr (and a log line) when no window or renderer can be made.
+std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& config, GfxLog log = {});
+// Needs no display and no video driver.
+std::unique_ptr<Renderer> makeSdlRenderer(const SdlCanvasConfig& config, GfxLog log = {});
+
+}  // namespace engine

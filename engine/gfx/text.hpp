@@ -1,0 +1,76 @@
+#pragma once
+// TrueType text (SDL2_ttf): fonts at a size, rendered white-on-transparent into RGBA images that
+// drawing tints; and the native text renderer that turns a text into a picture.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/gfx/types.hpp"
+
+namespace engine {
+
+enum class HAlign { Left, Centre, Right };
+enum class VAlign { Top, Middle, Bottom };
+enum class FontStyle { Regular, Bold };
+
+// The Debian font with Latin, Cyrillic and Turkish letters.
+constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kDefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// One TrueType face at one pixel size.
+class Font {
+public:
+  // nullptr when the file cannot be opened as a font.
+  static std::unique_ptr<Font> open(const std::filesystem::path& path, int size,
+                                    FontStyle style = FontStyle::Regular);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int size() const { return size_; }
+  int lineHeight() const;
+  // The text in white with its coverage as alpha; lines break at '\n' and, with wrapWidth > 0,
+  // between words to fit that width; each line is aligned by `align`. An empty text gives a
+  // transparent 1 x lineHeight image. nullopt when the text cannot be rendered.
+  std::optional<Image> render(std::string_view text, int wrapWidth = 0,
+                              HAlign align = HAlign::Left) const;
+  // Size of what render() would give.
+  bool measure(std::string_view text, int wrapWidth, int* w, int* h) const;
+
+private:
+  Font(void* font, int size) : font_(font), size_(size) {}
+  void* font_;  // TTF_Font
+  int size_;
+};
+
+// The platform text renderer: a text at a size, style and wrap width becomes a picture.
+// Two forms: prepare, then width/height and fill a block of width * height * 4 bytes; or render.
+class TextRenderer {
+public:
+  explicit TextRenderer(std::filesystem::path regularFont = kDefaultFontPath,
+                        std::filesystem::path boldFont = {});
+  ~TextRenderer();
+
+  // wrapWidth <= 0: no wrapping (lines break only at '\n').
+  bool prepare(std::string_view text, int size, FontStyle style, int wrapWidth);
+  int width() const { return prepared_ ? prepared_->width : 0; }
+  int height() const { return prepared_ ? prepared_->height : 0; }
+  // Copies the prepared picture (RGBA rows) into block; false when nothing is prepared or the
+  // block is too small.
+  bool fill(std::uint8_t* block, std::size_t bytes) const;
+
+  std::optional<Image> render(std::string_view text, int size, FontStyle style, int wrapWidth);
+
+private:
+  const Font* font(int size, FontStyle style);
+  std::filesystem::path regular_, bold_;
+  std::map<std::pair<int, int>, std::unique_ptr<Font>> fonts_;
+  std::optional<Image> prepared_;
+};
+
+}  // namespace engine
