@@ -101,8 +101,8 @@ TEST(EngineFrame, ChangeAskedWhileDrawingAppliesAtTheEndOfTheFrame) {
 }
 
 TEST(EngineAlarms, FireCancelAndRearm) {
+  Log log;  // outlives the engine: its instances log as they are freed
   TestEngine t;
-  Log log;
   t->addRoom({"r", 575, 1024, nullptr});
   t->start(0);
   auto& a = t->create<Logger>(0, 0, 0, &log, "A");
