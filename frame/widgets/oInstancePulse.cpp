@@ -7,6 +7,15 @@ constexpr float kScaleEpsilon = 1e-4f;
 constexpr int kBeginAlarm = 0, kGrowAlarm = 1;
 constexpr int kPauseFrames = 15;
 float withSize(float scale, float size) { return scale < 0 ? -size : size; }
+// Rounding left by many steps is dropped, so 999 pulses end where the first one did; a target
+// that the steps overshoot is kept as reached.
+void snapWithinEpsilon(engine::Instance& t, float target) {
+  const float size = std::fabs(target);
+  if (std::fabs(std::fabs(t.image_xscale) - size) < kScaleEpsilon)
+    t.image_xscale = withSize(t.image_xscale, size);
+  if (std::fabs(std::fabs(t.image_yscale) - size) < kScaleEpsilon)
+    t.image_yscale = withSize(t.image_yscale, size);
+}
 }  // namespace
 
 void oInstancePulse::onCreate() { alarm[kBeginAlarm] = 2; }
@@ -44,21 +53,19 @@ void oInstancePulse::onStep() {
   if (!t) return;
   const float size = std::fabs(t->image_xscale);
   if (phase == 1) {
-    if (size < finish_scale - kScaleEpsilon) {
+    if (size < std::fabs(finish_scale) - kScaleEpsilon) {
       t->image_xscale = withSize(t->image_xscale, size + scale_per_step);
       t->image_yscale = withSize(t->image_yscale, std::fabs(t->image_yscale) + scale_per_step);
     } else {
-      t->image_xscale = withSize(t->image_xscale, finish_scale);
-      t->image_yscale = withSize(t->image_yscale, finish_scale);
+      snapWithinEpsilon(*t, finish_scale);
       phase = 2;
     }
   } else {
-    if (size > start_scale + kScaleEpsilon) {
+    if (size > std::fabs(start_scale) + kScaleEpsilon) {
       t->image_xscale = withSize(t->image_xscale, size - scale_per_step);
       t->image_yscale = withSize(t->image_yscale, std::fabs(t->image_yscale) - scale_per_step);
     } else {
-      t->image_xscale = withSize(t->image_xscale, start_scale);
-      t->image_yscale = withSize(t->image_yscale, start_scale);
+      snapWithinEpsilon(*t, start_scale);
       pulseEnded();
     }
   }
