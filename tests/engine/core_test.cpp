@@ -47,8 +47,8 @@ class QuietChild : public Quiet {};
 
 // Two rooms: "a" holds logger A, "b" holds logger B.
 struct TwoRooms {
+  Log log;  // outlives the engine: loggers write to it when freed
   TestEngine t;
-  Log log;
   engine::RoomId a, b;
   TwoRooms() {
     a = t->addRoom({"a", 575, 1024, [this](engine::Engine& e) { e.create<Logger>(0, 0, 0, &log, "A"); }});
@@ -101,7 +101,7 @@ TEST(EngineFrame, ChangeAskedWhileDrawingAppliesAtTheEndOfTheFrame) {
 }
 
 TEST(EngineAlarms, FireCancelAndRearm) {
-  Log log;  // outlives the engine: its instances log as they are freed
+  Log log;
   TestEngine t;
   t->addRoom({"r", 575, 1024, nullptr});
   t->start(0);
@@ -137,8 +137,8 @@ TEST(EngineAlarms, FireCancelAndRearm) {
 }
 
 TEST(EngineInstances, DestroyDuringAWalkAndStaleHandles) {
-  TestEngine t;
   Log log;
+  TestEngine t;
   t->addRoom({"r", 575, 1024, nullptr});
   t->start(0);
   auto& a = t->create<Logger>(0, 0, 0, &log, "A");
