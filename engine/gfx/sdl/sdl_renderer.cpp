@@ -42,12 +42,15 @@ public:
 
   bool init(int surfaceW, int surfaceH) {
     surface_.target = true;
-    return makeSurface(surfaceW, surfaceH);
+    if (!makeSurface(surfaceW, surfaceH)) return false;
+    setTarget(kNoTexture);
+    return true;
   }
 
   ~SdlRenderer() override {
     for (auto& [h, t] : textures_) SDL_DestroyTexture(t.tex);
     if (surface_.tex) SDL_DestroyTexture(surface_.tex);
+    if (white_) SDL_DestroyTexture(white_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (canvas_) SDL_FreeSurface(canvas_);
     if (window_) SDL_DestroyWindow(window_);
@@ -113,7 +116,12 @@ public:
   void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
     if (count < 3 || !v) return;
     SDL_Texture* t = nullptr;
-    if (tex != kNoTexture) {
+    if (tex == kNoTexture && blend_ == SDL_BLENDMODE_NONE) {
+      // The software renderer blends untextured triangles even with blending off; through a
+      // white texel the vertex colour and alpha are copied as they are.
+      t = whiteTexel();
+      if (t) SDL_SetTextureBlendMode(t, blend_);
+    } else if (tex != kNoTexture) {
       const SdlTex* st = find(tex);
       if (!st) return;
       t = st->tex;
@@ -129,6 +137,20 @@ public:
       o.position = {v[i].x, v[i].y};
       o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
       o.tex_coord = {v[i].u, v[i].v};
+    }
+    if (tex == kNoTexture && t) {
+      // Through the white texture each triangle needs texture coordinates that are not all one
+      // point, or the software renderer does not modulate by the vertex alpha.
+      for (int i = 0; i + 2 < count; i += 3) {
+        SDL_Vertex* tri = &buffer_[static_cast<std::size_t>(i)];
+        const float minx = std::min({tri[0].position.x, tri[1].position.x, tri[2].position.x});
+        const float miny = std::min({tri[0].position.y, tri[1].position.y, tri[2].position.y});
+        const float w = std::max({tri[0].position.x, tri[1].position.x, tri[2].position.x}) - minx;
+        const float h = std::max({tri[0].position.y, tri[1].position.y, tri[2].position.y}) - miny;
+        for (int k = 0; k < 3; ++k)
+          tri[k].tex_coord = {(tri[k].position.x - minx) / std::max(w, 1e-3f),
+                              (tri[k].position.y - miny) / std::max(h, 1e-3f)};
+      }
     }
     SDL_RenderGeometry(sdl_, t, buffer_.data(), count, nullptr, 0);
   }
@@ -201,6 +223,15 @@ private:
     SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
 
+  SDL_Texture* whiteTexel() {
+    if (!white_) {
+      white_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+      const std::vector<Uint8> px(4 * 4 * 4, 255);
+      if (white_) SDL_UpdateTexture(white_, nullptr, px.data(), 4 * 4);
+    }
+    return white_;
+  }
+
   SDL_Texture* newTarget(int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
@@ -265,6 +296,7 @@ private:
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::optional<RectF> clip_;
   std::vector<SDL_Vertex> buffer_;
+  SDL_Texture* white_ = nullptr;
 };
 
 void say(const GfxLog& log, const std::string& line) {
