@@ -55,7 +55,7 @@ private:
 };
 
 struct FrameWorld {
-  FrameWorld() {
+  explicit FrameWorld(testing_support::HarnessOptions options = {}) : t(std::move(options)) {
     t->addRoom({"rm_frame_test", 575, 1024, nullptr});
     t->addRoom({"rm_frame_test2", 575, 1024, nullptr});
     t.startAt("rm_frame_test");
