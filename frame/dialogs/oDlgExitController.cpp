@@ -28,5 +28,5 @@ void oDlgExitController::onDestroy() {
 
 void oDlgExitController::onDraw() {
   drawFrame();
-  game().graphics().drawSprite(text.id(), 0, x, y);
+  game().graphics().drawSprite(text.id(), 0, x, y, 1, 1, 0, kTextColour);
 }

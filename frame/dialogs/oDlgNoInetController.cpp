@@ -31,5 +31,5 @@ void oDlgNoInetController::onDestroy() {
 void oDlgNoInetController::onDraw() {
   drawFrame();
   game().graphics().drawSprite(picture, 0, x, y - 80, kFrameScale, kFrameScale);
-  game().graphics().drawSprite(text.id(), 0, x, y + 35);
+  game().graphics().drawSprite(text.id(), 0, x, y + 35, 1, 1, 0, kTextColour);
 }

@@ -12,6 +12,8 @@ public:
 
   static constexpr int kDepth = -1000;
   static constexpr float kFrameScale = 0.8f;
+  // The colour the dialogs tint their (white) text sprites with.
+  static constexpr engine::Colour kTextColour = engine::makeColourRgb(92, 44, 112);
 
   engine::InstanceId oScreenLocker = engine::noone;
   engine::InstanceId oCloseBtn = engine::noone;
