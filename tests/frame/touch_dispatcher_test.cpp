@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "frame/touch/obj_drag.hpp"
 #include "frame_fixture.hpp"
 
 using namespace frame_test;
@@ -253,4 +254,20 @@ TEST_F(FrameTest, PressesReachTheDispatcherBeforeAnyStep) {
   t.touchUp();
   t.step();
   EXPECT_EQ(s.mt_devId_p, -1);
+}
+
+TEST_F(FrameTest, DragObjectFollowsItsFingerWithTheGrabOffsetUntilItLifts) {
+  auto& d = make<obj_drag>(200, 200, 0, 100, 100);
+  t.touchDown(220, 190);
+  t.step();
+  t.touchMove(320, 500);
+  t.step();
+  EXPECT_FLOAT_EQ(d.x, 300);
+  EXPECT_FLOAT_EQ(d.y, 510);
+  t.touchUp();
+  t.step();
+  t.touchDown(100, 900, 1);  // another finger elsewhere does not move it
+  t.step();
+  EXPECT_FLOAT_EQ(d.x, 300);
+  EXPECT_FALSE(d.dragging);
 }
