@@ -7,6 +7,5 @@ void oDlgExitOkBtn::onCreate() {
 
 void oDlgExitOkBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
-  game().console().line("exit dialog: quit");
   game().requestQuit();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The touch dispatcher: the one persistent instance that turns the sampled touches and the back
 // key into the pointer events of touchables, once per frame before any step, and runs the press
-// lock that keeps one tap from reaching two widgets.
+// lock that keeps one tap from reaching two widgets. It works in its begin step; start-up makes it
+// among the first instances, so it runs ahead of every screen's objects.
 #include <array>
 #include <vector>
 

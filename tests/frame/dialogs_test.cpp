@@ -76,8 +76,9 @@ TEST_F(DialogTest, BaseStandsInFrontWithItsLockerOneStepBehind) {
   EXPECT_EQ(locker->depth(), -999);
   EXPECT_EQ(locker->obj, d.id());
   EXPECT_EQ(locker->ev, 0);
+  const engine::InstanceId id = d.id();
   d.event_user(0);
-  EXPECT_FALSE(t->exists(d.id()));
+  EXPECT_FALSE(t->exists(id));
   EXPECT_FALSE(t->exists<obj_screen_locker>());
 }
 
@@ -133,22 +134,24 @@ TEST(Dialogs, TapsOnTheDimAreaCloseButOnTheFrameDoNot) {
     d.frameSprite = w.t->sprites().loadPng(w.t->files(), "sprites/dlg/frame.png", kFrameW / 2.0f,
                                            kFrameH / 2.0f);
     d.mask_index = d.frameSprite;
+    const engine::InstanceId id = d.id();
     w.t.tap(c.x, c.y);
-    EXPECT_EQ(w.t->exists(d.id()), !c.closes);
+    EXPECT_EQ(w.t->exists(id), !c.closes);
     EXPECT_TRUE(w.log.empty());  // the screen behind never hears it
   }
 }
 
 TEST_F(DialogTest, BackKeyClosesOnlyTheFrontDialogAndReachesNothingElse) {
   probe("menu", 100, 100, 0).track_back_key = true;
-  auto& back = openAtCentre<oDlgNoInetController>(*this);
-  auto& front = openAtCentre<oDlgNoRewardController>(*this);
-  front.setDepth(-1200);
+  const engine::InstanceId back = openAtCentre<oDlgNoInetController>(*this).id();
+  auto& frontDialog = openAtCentre<oDlgNoRewardController>(*this);
+  frontDialog.setDepth(-1200);
+  const engine::InstanceId front = frontDialog.id();
   t.pressBack();
-  EXPECT_FALSE(t->exists(front.id()));
-  EXPECT_TRUE(t->exists(back.id()));
+  EXPECT_FALSE(t->exists(front));
+  EXPECT_TRUE(t->exists(back));
   t.pressBack();
-  EXPECT_FALSE(t->exists(back.id()));
+  EXPECT_FALSE(t->exists(back));
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(t->count<obj_screen_locker>(), 0u);
   t.pressBack();
@@ -348,15 +351,16 @@ TEST_F(DialogTest, NoInternetAndNoRewardTogetherCloseByEitherOk) {
 }
 
 TEST_F(DialogTest, ClosingOneByTheBackKeyRemovesBothOkButtons) {
-  auto& inet = openAtCentre<oDlgNoInetController>(*this);
-  auto& reward = openAtCentre<oDlgNoRewardController>(*this);
-  reward.setDepth(-1001);
+  const engine::InstanceId inet = openAtCentre<oDlgNoInetController>(*this).id();
+  auto& rewardDialog = openAtCentre<oDlgNoRewardController>(*this);
+  rewardDialog.setDepth(-1001);
+  const engine::InstanceId reward = rewardDialog.id();
   t.pressBack();
-  EXPECT_FALSE(t->exists(reward.id()));
-  EXPECT_TRUE(t->exists(inet.id()));
+  EXPECT_FALSE(t->exists(reward));
+  EXPECT_TRUE(t->exists(inet));
   EXPECT_EQ(t->count<oDlgNoInetOkBtn>(), 0u);
   t.tap(kCx, 40);  // the remaining one closes by a tap outside
-  EXPECT_FALSE(t->exists(inet.id()));
+  EXPECT_FALSE(t->exists(inet));
 }
 
 TEST_F(DialogTest, TwoNoInternetDialogsStackAndOneOkClosesBoth) {

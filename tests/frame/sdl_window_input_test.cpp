@@ -8,21 +8,16 @@
 
 using namespace frame_test;
 
+// D-Bus keeps a connection buffer for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 constexpr int kWindowW = 288, kWindowH = 512;
 
-class SdlVideo {
-public:
-  SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() {
-    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  bool ok() const { return ok_; }
-
-private:
-  bool ok_;
-};
+// The video subsystem stays up until the process ends: once SDL unloads its X11 and D-Bus
+// libraries, what they keep for the process shows up as leaks of unknown modules.
+bool startVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
 
 void pushMouse(Uint32 type, int x, int y, Uint32 window) {
   SDL_Event e{};
@@ -52,8 +47,7 @@ void pushFinger(Uint32 type, float nx, float ny, Uint32 window) {
 }  // namespace
 
 TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
-  SdlVideo video;
-  if (!video.ok()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+  if (!startVideo()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
 
   testing_support::TempDir save;
   testing_support::HarnessOptions options;
@@ -84,6 +78,7 @@ TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
   b.sprite_index = boxSprite(game, 120, 80);
   const Uint32 window = 0;  // events of no particular window, as the input source reads them
 
+  // The window keeps the size it was made with (hidden, not resizable by anyone).
   auto frames = [&](int n) {
     for (int k = 0; k < n; ++k) game.runFrame();
   };
