@@ -7,4 +7,6 @@
 #include "engine/core/engine.hpp"
 
 struct GatesGlobals {
+  // The age gate in this launch: 0 not asked, 1 asked for and not yet shown, 2 shown.
+  int show_age_window = 0;
 };

@@ -1,6 +1,12 @@
 #include "frame/core/game.hpp"
 #include "frame/core/subsystem_rooms.hpp"
+#include "frame/debug/room_frame.hpp"
+#include "frame/view/setup_view.hpp"
 
 void registerLevelsRooms(Game& game) {
-  (void)game;
+  game.setRoomBuild("rm_menu", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    placeRoomFrame(game);
+  });
 }

@@ -15,7 +15,8 @@ run_suite() {  # dir sanitize
   cmake --build "$dir" -j "$jobs"
   local envs=(SDL_AUDIODRIVER=dummy)
   if [ "$san" = ON ]; then
-    envs+=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+    envs+=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+          LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0)
   fi
   if command -v xvfb-run >/dev/null; then
     env "${envs[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300

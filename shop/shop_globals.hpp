@@ -7,4 +7,8 @@
 #include "engine/core/engine.hpp"
 
 struct ShopGlobals {
+  // True while the shop is open as an overlay over the dress-up screen (start-up clears it).
+  bool isGamePaused = false;
+  // The daily bonus was taken in this launch.
+  bool isBonusGiven = false;
 };

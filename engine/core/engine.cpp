@@ -19,8 +19,19 @@ Engine::Engine(EngineServices services)
 
 Engine::~Engine() {
   // Instances go first: their destructors may free sprites and sounds of the services.
+  freeAllInstances();
+}
+
+void Engine::freeAllInstances() {
   order_.clear();
+  // Move each out first: a destructor may still query the engine.
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    std::unique_ptr<Instance> dead = std::move(slots_[i].inst);
+    dead.reset();
+  }
   slots_.clear();
+  slots_.emplace_back();
+  freeSlots_.clear();
 }
 
 void Engine::adopt(std::unique_ptr<Instance> inst, float x, float y, int depth) {
@@ -250,6 +261,7 @@ void Engine::runFrame() {
   ++frame_;
   roomChangedThisFrame_ = false;
   reclaim();
+  if (onFrameBegin) onFrameBegin();
 
   // 1. asynchronous reports queued since the last frame.
   if (!asyncQueue_.empty()) {

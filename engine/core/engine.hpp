@@ -174,6 +174,14 @@ public:
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
+  // A hook run at the very beginning of every frame, before the asynchronous phase (platform
+  // extensions that report through postAsync).
+  std::function<void()> onFrameBegin;
+
+protected:
+  // Frees every instance now, without destroy events. A derived context calls it first in its
+  // destructor, so instance destructors still see the context's members.
+  void freeAllInstances();
 
 private:
   friend class Instance;

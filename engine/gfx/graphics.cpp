@@ -381,17 +381,36 @@ bool Graphics::surfaceExists(TextureHandle surface) const {
 
 bool Graphics::setTarget(TextureHandle surface) {
   const bool app = surface == kNoTexture || surface == renderer_->surfaceTexture();
-  if (!app && !surfaceExists(surface)) return false;
+  if (!app && surface != kWindowTarget && !surfaceExists(surface)) return false;
   targetStack_.push_back(renderer_->currentTarget());
   renderer_->setTarget(app ? kNoTexture : surface);
   return true;
+}
+
+void Graphics::beginWindowDraw() {
+  if (autoDraw_) {
+    renderer_->drawSurfaceToWindow();
+  } else {
+    renderer_->setTarget(kWindowTarget);
+    renderer_->clear(c_black, 1);
+  }
+  targetStack_.clear();
+  renderer_->setTarget(kWindowTarget);
+}
+
+void Graphics::endFrame() {
+  if (renderer_->currentTarget() != kWindowTarget) beginWindowDraw();
+  renderer_->showWindow();
+  targetStack_.clear();
+  renderer_->setTarget(kNoTexture);
 }
 
 bool Graphics::resetTarget() {
   if (targetStack_.empty()) return false;
   const TextureHandle back = targetStack_.back();
   targetStack_.pop_back();
-  renderer_->setTarget(back == kNoTexture || surfaceExists(back) ? back : kNoTexture);
+  renderer_->setTarget(back == kNoTexture || back == kWindowTarget || surfaceExists(back) ? back
+                                                                                      : kNoTexture);
   return true;
 }
 

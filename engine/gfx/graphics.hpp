@@ -89,8 +89,8 @@ public:
   TextureHandle createSurface(int w, int h);
   void freeSurface(TextureHandle surface);
   bool surfaceExists(TextureHandle surface) const;
-  // Makes a target the drawing target, remembering the previous one; false (nothing changes)
-  // when it does not exist. resetTarget goes back to the previous one; false when none was set.
+  // Makes a target the drawing target (kNoTexture: the application surface; kWindowTarget: the
+  // window), remembering the previous one; false (nothing changes) when it does not exist. resetTarget goes back to the previous one; false when none was set.
   bool setTarget(TextureHandle surface);
   bool resetTarget();
   TextureHandle currentTarget() const { return renderer_->currentTarget(); }
@@ -107,6 +107,14 @@ public:
                            float yorigin);
   // Saves a target (kNoTexture = the application surface) as PNG in the save area, atomically.
   bool saveSurfacePng(Files& files, TextureHandle surface, std::string_view rel);
+
+  // The end of a frame's drawing, in two steps around the post-draw events.
+  // beginWindowDraw: the application surface goes onto the window when auto-draw is on (else
+  // the window is cleared to black), and drawing goes to the window, in window pixels.
+  // endFrame: the window is shown and drawing goes back to the application surface.
+  // A frame that calls neither leaves the window showing the last frame shown.
+  void beginWindowDraw();
+  void endFrame();
 
   // Whether the application surface is drawn to the window at the end of the frame.
   void setAutoDrawSurface(bool on) { autoDraw_ = on; }

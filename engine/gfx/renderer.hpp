@@ -11,6 +11,10 @@ namespace engine {
 
 enum class BlendMode { Blend, None, Add };
 
+// How the application surface fills the window: keeping its shape (bars at the sides or top
+// and bottom) or stretched to the whole window.
+enum class SurfaceScaling { Letterbox, Stretch };
+
 class Renderer {
 public:
   virtual ~Renderer() = default;
@@ -25,7 +29,8 @@ public:
   virtual bool textureSize(TextureHandle t, int* w, int* h) const = 0;
   virtual std::size_t liveTextureCount() const = 0;
 
-  // Where drawing goes: a render target, or kNoTexture for the application surface.
+  // Where drawing goes: a render target, kNoTexture for the application surface, or
+  // kWindowTarget for the window itself.
   virtual void setTarget(TextureHandle target) = 0;
   virtual TextureHandle currentTarget() const = 0;
   virtual void clear(Colour c, float alpha) = 0;
@@ -43,9 +48,15 @@ public:
   virtual void resizeSurface(int w, int h) = 0;
   virtual int surfaceWidth() const = 0;
   virtual int surfaceHeight() const = 0;
-  // Shows the application surface in the window (letter-boxed to the window's size).
-  // Backends without a window keep the frame for readPixels.
+  // Shows the application surface in the window (letter-boxed to the window's size):
+  // drawSurfaceToWindow() then showWindow(). Backends without a window keep the frame for
+  // readPixels.
   virtual void present() = 0;
+  // Clears the window to black and draws the application surface onto it, scaled.
+  virtual void drawSurfaceToWindow() {}
+  // Shows what was drawn to the window (without drawing the surface again).
+  virtual void showWindow() {}
+  virtual void setSurfaceScaling(SurfaceScaling s) {}
 
   // The application surface as a texture that can be drawn into other targets (e.g. to take a
   // snapshot of the screen). setTarget(surfaceTexture()) is the same as setTarget(kNoTexture).

@@ -47,5 +47,8 @@ struct Vertex {
 // Textures and render targets of a renderer backend. 0 is "no texture".
 using TextureHandle = std::uint32_t;
 constexpr TextureHandle kNoTexture = 0;
+// The window (or canvas) itself as a drawing target, in its own pixels: what is drawn there after
+// the application surface (post-draw) shows on top of it.
+constexpr TextureHandle kWindowTarget = 0xFFFFFFFFu;
 
 }  // namespace engine

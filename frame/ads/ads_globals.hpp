@@ -7,4 +7,6 @@
 #include "engine/core/engine.hpp"
 
 struct AdsGlobals {
+  // Ads enabled (1) or not (0); on from start-up.
+  int ad = 1;
 };

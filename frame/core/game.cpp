@@ -2,7 +2,12 @@
 
 Game::Game(engine::EngineServices services) : engine::Engine(std::move(services)) {
   onRoomEnter = [this](engine::RoomId id) { console().line("room: " + roomDef(id).name); };
+  if (profile().os == engine::OsType::Android)
+    assetCopy = std::make_unique<engine::SimulatedAssetCopy>();
+  onFrameBegin = [this] {
+    if (assetCopy) assetCopy->update();
+  };
   registerGameRooms(*this);
 }
 
-Game::~Game() = default;
+Game::~Game() { freeAllInstances(); }

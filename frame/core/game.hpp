@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/engine.hpp"
+#include "engine/platform/asset_copy.hpp"
+#include "engine/platform/url_opener.hpp"
 #include "frame/core/globals.hpp"
 
 class Game : public engine::Engine {
@@ -13,8 +15,22 @@ public:
 
   Globals globals;
 
+  // The platform's asset copy (Android only; none elsewhere). Tests may replace or drop it
+  // before the game starts.
+  std::unique_ptr<engine::AssetCopy> assetCopy;
+
+  // Where outward links go (store pages, other games, social networks). Records them unless the
+  // app sets the desktop opener.
+  engine::UrlOpener& urlOpener() { return *urlOpener_; }
+  void setUrlOpener(std::unique_ptr<engine::UrlOpener> opener) {
+    if (opener) urlOpener_ = std::move(opener);
+  }
+
   // The id of a room by name; kNoRoom when the game has no such room.
   engine::RoomId roomId(std::string_view name) const { return findRoom(name); }
+
+private:
+  std::unique_ptr<engine::UrlOpener> urlOpener_ = std::make_unique<engine::RecordingUrlOpener>();
 };
 
 class GameObject : public engine::Instance {

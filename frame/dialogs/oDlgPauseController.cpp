@@ -7,14 +7,13 @@
 #include "frame/dialogs/oDlgPauseMenuBtn.hpp"
 #include "frame/dialogs/oDlgPauseReplayBtn.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/standins/A_settings_view.hpp"
 
 void reportPause(Game& game, const char* action) {
   const oDrpData* data = game.first<oDrpData>();
   if (!data) return;
   const char* name =
       game.exists<oDrpMainPhotoController>() ? "99_photo_mode+menu_pause" : "99_menu_pause";
-  send_event(game, data->eventArg1, name, action, standin::run_count(game));
+  send_event(game, data->eventArg1, name, action, game.globals.run_count);
 }
 
 void oDlgPauseController::onCreate() {

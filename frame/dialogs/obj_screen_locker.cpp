@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "frame/analytics/send_event.hpp"
-#include "frame/standins/A_settings_view.hpp"
 #include "frame/touch/spEmty1.hpp"
 #include "gates/parental/obj_captcha.hpp"
 #include "levels/menu/oMenuController.hpp"
@@ -11,16 +10,16 @@
 void reportCaptchaDismiss(Game& game) {
   if (!game.exists<obj_captcha>()) return;
   const char* source = game.exists<oMenuController>() ? "shop" : "undefined";
-  send_event(game, source, "captcha", -1, standin::run_count(game));
+  send_event(game, source, "captcha", -1, game.globals.run_count);
 }
 
 void obj_screen_locker::onCreate() {
   Game& gm = game();
-  x = standin::view_x(gm);
-  y = standin::view_y(gm);
+  x = gm.globals.view_x;
+  y = gm.globals.view_y;
   sprite_index = spEmty1(gm);
-  image_xscale = standin::game_width(gm) + 500;
-  image_yscale = standin::game_height(gm) + 500;
+  image_xscale = gm.globals.game_width + 500;
+  image_yscale = gm.globals.game_height + 500;
   int front = INT_MAX;
   gm.forEach<engine::Instance>([&](engine::Instance& i) {
     if (&i != this && i.depth() < front) front = i.depth();

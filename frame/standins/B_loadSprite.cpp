@@ -5,15 +5,11 @@
 
 engine::SpriteId loadSprite(Game& game, std::string_view path, std::string_view) {
   engine::SpriteId id = game.sprites().loadPng(game.files(), path);
-  if (!id.valid()) {
-    game.console().line("sprite load error: " + std::string(path));
-    engine::Image gear(32, 32);
-    for (auto& b : gear.rgba) b = 160;
-    id = game.sprites().fromImages({gear}, 0, 0);
-  }
   if (const engine::SpriteInfo* info = game.sprites().info(id))
     game.sprites().setOrigin(id, info->width / 2.0f, info->height / 2.0f);
   return id;
 }
 
 void sprite_delete_safe(Game& game, engine::SpriteId sprite) { game.sprites().remove(sprite); }
+
+void FreeRes(Game&) {}

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "frame/dialogs/oDlgParrent.hpp"
+#include "frame/sound/say.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/standins/A_settings_view.hpp"
 
 namespace {
 constexpr float kScaleEpsilon = 1e-4f;
@@ -53,8 +53,8 @@ void oHelp::setup() {
 
 void oHelp::orient() {
   Game& gm = game();
-  image_yscale = y > standin::view_y(gm) + standin::display_h(gm) - 100 ? -1 : 1;
-  image_xscale = x > standin::view_x(gm) + standin::display_w(gm) - 100 ? -1 : 1;
+  image_yscale = y > gm.globals.view_y + gm.globals.display_h - 100 ? -1 : 1;
+  image_xscale = x > gm.globals.view_x + gm.globals.display_w - 100 ? -1 : 1;
 }
 
 void oHelp::startShowing() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frame/standins/A_settings_view.hpp"
 #include "frame/touch/spEmty1.hpp"
 
 void ScrollView::onCreate() {
@@ -24,8 +23,8 @@ void ScrollView::onAlarm(int index) {
   if (index != 0) return;
   engine::Instance* first = firstItem();
   if (!first) return;
-  const float middle = vertical_ ? standin::view_y(game()) + standin::display_h(game()) / 2
-                                 : standin::view_x(game()) + standin::display_w(game()) / 2;
+  const float middle = vertical_ ? g().view_y + g().display_h / 2
+                                 : g().view_x + g().display_w / 2;
   start_scroll_side = axisOf(*first) < middle ? -1 : 1;
 }
 

@@ -256,28 +256,86 @@ TEST(GfxCanvas, EffectsOnTexturesAreCachedAndFollowTheirSprites) {
   EXPECT_EQ(g.cachedTextureCount(), 0u);
 }
 
-TEST(GfxWindow, ShowsAFrameInARealWindow) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  std::string log;
-  auto r = engine::makeSdlRenderer(engine::SdlWindowConfig{"gfx test", 320, 240, 160, 120},
-                                   [&log](std::string_view s) { log += std::string(s) + "\n"; });
-  ASSERT_NE(r, nullptr) << log;
-  engine::Graphics g(std::move(r));
-  int w = 0, h = 0;
-  ASSERT_TRUE(g.renderer().outputSize(&w, &h));
-  EXPECT_GT(w, 0);
-  g.setTarget(engine::kNoTexture);
-  g.clear(engine::makeColourRgb(0, 128, 0), 1);
-  g.drawRect(10, 10, 50, 50, engine::makeColourRgb(255, 0, 0), 1);
+TEST(GfxCanvas, StripFramesSpritePartsAndLines) {
+  auto gp = canvas(64, 64, 64, 64);
+  ASSERT_NE(gp, nullptr);
+  engine::Graphics& g = *gp;
+  Image strip(8, 4);  // frame 0 red, frame 1 green
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      auto* p = strip.at(x, y);
+      p[x < 4 ? 0 : 1] = 255, p[3] = 255;
+    }
+  const engine::SpriteId s = g.sprites().fromStrip(strip, 2, 0, 0, 0.5f);
+  Image quads = solid(8, 8, 255, 0, 0);  // top-right quarter blue
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) quads.at(x, y)[0] = 0, quads.at(x, y)[2] = 255;
+  const engine::SpriteId q = g.sprites().fromImages({quads}, 4, 4);
+  g.drawSprite(s, 1.5f, 0, 0);
+  g.drawSprite(s, 2, 10, 0);  // wraps to frame 0
+  g.drawSpritePart(q, 0, 4, 0, 4, 4, 20, 20, 2, 2);  // the blue quarter, doubled, its corner at (20, 20)
+  g.drawLine(0, 40, 30, 40, 4, engine::c_white, 1);
   const Image f = g.renderer().readPixels(engine::kNoTexture);
-  ASSERT_EQ(f.width, 160);
-  EXPECT_TRUE(near(f, 30, 30, {255, 0, 0, 255}));
-  EXPECT_TRUE(near(f, 100, 100, {0, 128, 0, 255}));
-  for (int i = 0; i < 3; ++i) {
-    SDL_PumpEvents();
-    g.renderer().present();
-  }
+  EXPECT_TRUE(near(f, 2, 2, {0, 255, 0, 255}));
+  EXPECT_TRUE(near(f, 12, 2, {255, 0, 0, 255}));
+  EXPECT_TRUE(near(f, 21, 21, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(f, 27, 27, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(f, 29, 29, {0, 0, 0, 0}));  // only the part, 8 x 8 on screen
+  EXPECT_TRUE(near(f, 19, 21, {0, 0, 0, 0}));
+  EXPECT_TRUE(near(f, 15, 39, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(f, 15, 41, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(f, 15, 43, {0, 0, 0, 0}));
+}
+
+TEST(GfxCanvas, PostDrawOnTheWindowWithAndWithoutAutoDraw) {
+  auto gp = canvas(300, 200, 100, 100);  // the surface is shown x2 with 50 px bars
+  ASSERT_NE(gp, nullptr);
+  engine::Graphics& g = *gp;
+  g.clear(engine::makeColourRgb(255, 0, 0), 1);
+  // A snapshot of this "old screen", as a cross-fade takes it.
+  const engine::TextureHandle snapTarget = g.createSurface(100, 100);
+  ASSERT_TRUE(g.setTarget(snapTarget));
+  g.clear(engine::c_white, 1);
+  g.setBlendEnabled(false);
+  g.drawSurface(g.renderer().surfaceTexture(), 0, 0);
+  g.setBlendEnabled(true);
+  g.resetTarget();
+  const engine::SpriteId snap = g.surfaceToSprite(snapTarget, 0, 0, 100, 100, 50, 50);
+  g.freeSurface(snapTarget);
+  EXPECT_TRUE(near(*g.sprites().frameImage(snap, 0), 10, 10, {255, 0, 0, 255}));
+
+  // Auto-draw on: the surface, then what post-draw puts on the window in window pixels.
+  g.beginWindowDraw();
+  EXPECT_EQ(g.currentTarget(), engine::kWindowTarget);
+  g.drawRect(0, 0, 10, 10, engine::c_white, 1);
+  g.endFrame();
+  EXPECT_EQ(g.currentTarget(), engine::kNoTexture);
+  Image out = g.renderer().readOutput();
+  EXPECT_TRUE(near(out, 5, 5, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(out, 40, 100, {0, 0, 0, 255}));
+  EXPECT_TRUE(near(out, 150, 100, {255, 0, 0, 255}));
+
+  // The new room is drawn blue; with auto-draw off the post-draw cross-fades by itself: the
+  // snapshot stretched over the window opaque, the surface over it at half alpha.
+  g.clear(engine::makeColourRgb(0, 0, 255), 1);
+  g.setAutoDrawSurface(false);
+  g.beginWindowDraw();
+  g.setBlendEnabled(false);
+  g.drawSprite(snap, 0, 150, 100, 3, 2);
+  g.setBlendEnabled(true);
+  g.drawSurface(g.renderer().surfaceTexture(), 0, 0, 3, 2, 0, engine::c_white, 0.5f);
+  g.endFrame();
+  out = g.renderer().readOutput();
+  EXPECT_TRUE(near(out, 20, 100, {128, 0, 128, 255}, 3));  // no bars: stretched
+  EXPECT_TRUE(near(out, 150, 100, {128, 0, 128, 255}, 3));
+  // A frame that draws nothing leaves the window as it was.
+  EXPECT_EQ(g.renderer().readOutput().rgba, out.rgba);
+
+  // Stretched instead of letter-boxed: no bars.
+  g.setAutoDrawSurface(true);
+  g.renderer().setSurfaceScaling(engine::SurfaceScaling::Stretch);
+  g.endFrame();
+  EXPECT_TRUE(near(g.renderer().readOutput(), 20, 100, {0, 0, 255, 255}));
 }
 
 }  // namespace

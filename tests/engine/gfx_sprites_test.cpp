@@ -221,3 +221,58 @@ TEST(Graphics, SpriteQuadFollowsOriginScaleAndRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpriteBoundingBox, FromSpriteOrMaskWithOriginScaleAndAngle) {
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  engine::Image img(10, 6);  // ink in columns 2..7, rows 1..4
+  for (int y = 1; y <= 4; ++y)
+    for (int x = 2; x <= 7; ++x) img.at(x, y)[3] = 255;
+  const engine::SpriteId s = store.fromImages({img}, 4, 3);
+  const engine::SpriteId mask = store.fromImages({solid(4, 4, 0, 0, 0, 255)}, 0, 0);
+  struct Case {
+    engine::SpriteId mask;
+    float xs, ys, angle;
+    engine::BBox want;
+  };
+  const Case cases[] = {
+      {engine::kNoSprite, 1, 1, 0, {98, 48, 104, 52}},
+      {engine::kNoSprite, 2, 1, 0, {96, 48, 108, 52}},
+      {engine::kNoSprite, -1, 1, 0, {96, 48, 102, 52}},  // mirrored around the origin
+      {engine::kNoSprite, 1, 1, 90, {98, 46, 102, 52}},  // a quarter turn: right side on top
+      {mask, 1, 1, 0, {100, 50, 104, 54}},               // the mask's box and origin
+      {mask, 0.5f, 2, 0, {100, 50, 102, 58}},
+  };
+  for (const Case& c : cases) {
+    auto b = engine::instanceBoundingBox(store, s, c.mask, 100, 50, c.xs, c.ys, c.angle);
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->left, c.want.left, 1e-3) << c.xs << " " << c.angle;
+    EXPECT_NEAR(b->top, c.want.top, 1e-3) << c.xs << " " << c.angle;
+    EXPECT_NEAR(b->right, c.want.right, 1e-3) << c.xs << " " << c.angle;
+    EXPECT_NEAR(b->bottom, c.want.bottom, 1e-3) << c.xs << " " << c.angle;
+  }
+  store.setBbox(s, 0, 0, 9, 5);  // a set collision box replaces the ink's
+  EXPECT_NEAR(engine::instanceBoundingBox(store, s, engine::kNoSprite, 0, 0)->left, -4, 1e-3);
+  store.remove(s);
+  EXPECT_FALSE(engine::instanceBoundingBox(store, s, engine::kNoSprite, 0, 0));
+}
+
+TEST(Graphics, NullBackendRunsEveryDrawWithoutPixels) {
+  engine::Graphics g(engine::makeNullRenderer(64, 32));
+  const engine::SpriteId s = g.sprites().fromImages({solid(4, 4, 255, 0, 0, 255)}, 0, 0);
+  const engine::TextureHandle t = g.createSurface(8, 8);
+  ASSERT_TRUE(g.setTarget(t));
+  g.setEffect(engine::shd_Grayscale{});
+  g.drawSprite(s, 0, 0, 0);
+  g.drawWithMask(s, 0, 0, 0, 1, 1, 0, s, 0, 0, 0, 1, 1, 0, engine::c_white, 1);
+  g.resetEffect();
+  EXPECT_TRUE(g.resetTarget());
+  EXPECT_EQ(g.cachedTextureCount(), 0u);  // no converted copies when nothing is rasterised
+  const engine::SpriteId snap = g.surfaceToSprite(g.renderer().surfaceTexture(), 0, 0, 64, 32, 32, 16);
+  ASSERT_TRUE(g.sprites().exists(snap));
+  EXPECT_EQ(g.sprites().info(snap)->width, 64);
+}
+
+}  // namespace

@@ -30,11 +30,11 @@ namespace {
 
 constexpr float kCx = 575 / 2.0f, kCy = 512;
 
-// Analytics lines that hold every one of the parts as a whole word.
+// Console lines (where the desktop build writes its analytics events) that hold every one of the
+// parts as a whole word.
 int sent(testing_support::TestGame& t, std::initializer_list<std::string_view> parts) {
   int n = 0;
   for (const std::string& l : t->console().lines()) {
-    if (l.find("send_event") == std::string::npos) continue;
     std::vector<std::string> words{""};
     for (char ch : l) {
       if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '+' || ch == '-') {
@@ -97,8 +97,8 @@ TEST_F(DialogTest, DialogMovedRightAfterCreationGetsItsLockerBehindItsNewDepth) 
 
 TEST_F(DialogTest, LockerCoversTheViewFromItsCornerInFrontOfEverything) {
   probe("front", 100, 100, -500);
-  t->view().x = -40;
-  t->view().y = -60;
+  t.g().view_x = -40;
+  t.g().view_y = -60;
   auto& l = t->create<obj_screen_locker>(300, 300, 0);
   EXPECT_EQ(l.depth(), -510);
   EXPECT_FLOAT_EQ(l.x, -40);

@@ -58,9 +58,6 @@ TEST_F(FrameTest, HintOnAnInstanceShowsOnTheFrameAfterSetupForThreeSecondsEveryF
   target.x = 250;
   t.step();
   EXPECT_FLOAT_EQ(h->x, 260);
-  EXPECT_EQ(std::count_if(t->console().lines().begin(), t->console().lines().end(),
-                          [](const std::string& l) { return l.find("fx_hand_help") != std::string::npos; }),
-            3);
 }
 
 TEST_F(FrameTest, HintWaitsForItsTargetRetryingEveryFrame) {

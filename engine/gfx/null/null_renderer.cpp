@@ -54,6 +54,10 @@ public:
 
   void setTarget(TextureHandle target) override {
     if (target == kSurfaceHandle) target = kNoTexture;
+    if (target == kWindowTarget) {
+      target_ = kWindowTarget;
+      return;
+    }
     auto it = textures_.find(target);
     target_ = (it != textures_.end() && it->second.target) ? target : kNoTexture;
   }
@@ -71,7 +75,8 @@ public:
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
-    if (target != kNoTexture && target != kSurfaceHandle) {
+    if (target == kWindowTarget) t = &window_;
+    else if (target != kNoTexture && target != kSurfaceHandle) {
       auto it = textures_.find(target);
       if (it == textures_.end()) return {};
       t = &it->second;
@@ -91,6 +96,9 @@ public:
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
   void present() override {}
+  void drawSurfaceToWindow() override {
+    window_ = surface_;  // the surface's clear stands for its pixels
+  }
   TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
   bool rasterises() const override { return false; }
 
@@ -106,6 +114,10 @@ private:
     return h;
   }
   NullTexture* current() {
+    if (target_ == kWindowTarget) {
+      window_.w = surface_.w, window_.h = surface_.h;
+      return &window_;
+    }
     if (target_ != kNoTexture) {
       auto it = textures_.find(target_);
       if (it != textures_.end()) return &it->second;
@@ -116,6 +128,7 @@ private:
   // The surface's own handle; other handles count up from 2 and are never reused.
   static constexpr TextureHandle kSurfaceHandle = 1;
   NullTexture surface_;
+  NullTexture window_;  // no window: the "window" reads back as its last clear, surface-sized
   std::unordered_map<TextureHandle, NullTexture> textures_;
   TextureHandle next_ = 2;  // handles are never reused
   TextureHandle target_ = kNoTexture;

@@ -95,6 +95,12 @@ public:
 
   void setTarget(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
+    if (h == kWindowTarget) {
+      target_ = kWindowTarget;
+      SDL_SetRenderTarget(sdl_, nullptr);
+      applyClip();
+      return;
+    }
     const SdlTex* t = find(h);
     if (!t || !t->target) h = kNoTexture, t = &surface_;
     target_ = h;
@@ -157,6 +163,17 @@ public:
 
   Image readPixels(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
+    if (h == kWindowTarget) {
+      if (canvas_) return readOutput();
+      int ow = 0, oh = 0;
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+      Image img(ow, oh);
+      if (ow > 0 && oh > 0)
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), ow * 4);
+      setTarget(target_);
+      return img;
+    }
     const SdlTex* t = h == kNoTexture ? &surface_ : find(h);
     if (!t || !t->target) return {};
     SDL_SetRenderTarget(sdl_, t->tex);
@@ -176,6 +193,11 @@ public:
   int surfaceHeight() const override { return surface_.h; }
 
   void present() override {
+    drawSurfaceToWindow();
+    showWindow();
+  }
+
+  void drawSurfaceToWindow() override {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     int ow = 0, oh = 0;
@@ -183,24 +205,45 @@ public:
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     if (surface_.w > 0 && surface_.h > 0 && ow > 0 && oh > 0) {
-      const float s = std::min(static_cast<float>(ow) / surface_.w, static_cast<float>(oh) / surface_.h);
-      SDL_FRect dst{(ow - surface_.w * s) / 2, (oh - surface_.h * s) / 2, surface_.w * s, surface_.h * s};
+      SDL_FRect dst{0, 0, static_cast<float>(ow), static_cast<float>(oh)};
+      if (scaling_ == SurfaceScaling::Letterbox) {
+        const float s = std::min(static_cast<float>(ow) / surface_.w, static_cast<float>(oh) / surface_.h);
+        dst = {(ow - surface_.w * s) / 2, (oh - surface_.h * s) / 2, surface_.w * s, surface_.h * s};
+      }
+      // As geometry like every other draw: the software renderer leaves a texture's colour
+      // and alpha modulation from its last geometry draw in place for a plain copy.
       SDL_SetTextureBlendMode(surface_.tex, SDL_BLENDMODE_NONE);
-      SDL_RenderCopyF(sdl_, surface_.tex, nullptr, &dst);
-    }
-    if (window_) {
-      SDL_RenderPresent(sdl_);
-    } else {
-      SDL_RenderFlush(sdl_);
+      const SDL_Color white{255, 255, 255, 255};
+      const float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+      const SDL_Vertex q[6] = {{{x0, y0}, white, {0, 0}}, {{x1, y0}, white, {1, 0}},
+                               {{x1, y1}, white, {1, 1}}, {{x0, y0}, white, {0, 0}},
+                               {{x1, y1}, white, {1, 1}}, {{x0, y1}, white, {0, 1}}};
+      SDL_RenderGeometry(sdl_, surface_.tex, q, 6, nullptr, 0);
     }
     setTarget(target_);
   }
+
+  void showWindow() override {
+    if (window_) {
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_RenderPresent(sdl_);
+      setTarget(target_);
+    } else {
+      SDL_RenderFlush(sdl_);
+    }
+  }
+
+  void setSurfaceScaling(SurfaceScaling s) override { scaling_ = s; }
 
   TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
 
   bool outputSize(int* w, int* h) const override {
     int ow = 0, oh = 0;
-    if (SDL_GetRendererOutputSize(sdl_, &ow, &oh) != 0) return false;
+    if (canvas_) {
+      ow = canvas_->w, oh = canvas_->h;
+    } else {
+      SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+    }
     if (w) *w = ow;
     if (h) *h = oh;
     return true;
@@ -254,6 +297,7 @@ private:
   }
 
   SDL_Texture* currentSdlTarget() const {
+    if (target_ == kWindowTarget) return nullptr;
     const SdlTex* t = target_ == kNoTexture ? &surface_ : find(target_);
     return t ? t->tex : surface_.tex;
   }
@@ -295,6 +339,7 @@ private:
   TextureHandle target_ = kNoTexture;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
   std::optional<RectF> clip_;
+  SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
   std::vector<SDL_Vertex> buffer_;
   SDL_Texture* white_ = nullptr;
 };

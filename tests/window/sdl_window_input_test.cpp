@@ -3,21 +3,52 @@
 // xvfb-run); skipped when SDL cannot start its video subsystem.
 #include <SDL.h>
 
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/gfx/sdl/sdl_renderer.hpp"
-#include "frame_fixture.hpp"
-
-using namespace frame_test;
-
-// D-Bus keeps a connection buffer for the life of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#include "frame/touch/obj_mtPool.hpp"
+#include "frame/widgets/oButtonParrent.hpp"
+#include "support/harness.hpp"
 
 namespace {
 
+using Log = std::vector<std::string>;
+
+// A button that logs its action and release hook.
+class LogButton : public oButtonParrent {
+public:
+  explicit LogButton(Log* log) : log_(log) {}
+  void onUserEvent(int n) override {
+    if (n == kActionEvent) log_->push_back("action");
+    if (n == kReleaseEvent) log_->push_back("released");
+  }
+
+private:
+  Log* log_;
+};
+
+engine::SpriteId boxSprite(Game& game, int w, int h) {
+  engine::Image img(w, h);
+  for (auto& b : img.rgba) b = 255;
+  return game.sprites().fromImages({img}, w / 2.0f, h / 2.0f);
+}
+
 constexpr int kWindowW = 288, kWindowH = 512;
 
-// The video subsystem stays up until the process ends: once SDL unloads its X11 and D-Bus
-// libraries, what they keep for the process shows up as leaks of unknown modules.
-bool startVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+class SdlVideo {
+public:
+  SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
+  ~SdlVideo() {
+    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  bool ok() const { return ok_; }
+
+private:
+  bool ok_;
+};
 
 void pushMouse(Uint32 type, int x, int y, Uint32 window) {
   SDL_Event e{};
@@ -47,7 +78,8 @@ void pushFinger(Uint32 type, float nx, float ny, Uint32 window) {
 }  // namespace
 
 TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
-  if (!startVideo()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+  SdlVideo video;
+  if (!video.ok()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
 
   testing_support::TempDir save;
   testing_support::HarnessOptions options;
@@ -74,7 +106,7 @@ TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
   game.start(game.findRoom("rm_window_test"));
   game.create<obj_mtPool>(0, 0, 0);
   Log events;
-  auto& b = game.create<LogButton>(400, 700, 0, &events, "b");
+  auto& b = game.create<LogButton>(400, 700, 0, &events);
   b.sprite_index = boxSprite(game, 120, 80);
   const Uint32 window = 0;  // events of no particular window, as the input source reads them
 
@@ -97,8 +129,7 @@ TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
   pushMouse(SDL_MOUSEBUTTONUP, static_cast<int>(wx), static_cast<int>(wy), window);
   frames(20);
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].rfind("b:action@", 0), 0u);
-  EXPECT_EQ(events[1].rfind("b:released@", 0), 0u);
+  EXPECT_EQ(events, (Log{"action", "released"}));
   EXPECT_FALSE(b.down);
 
   // A finger: normalised window coordinates.
@@ -109,7 +140,7 @@ TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
   pushFinger(SDL_FINGERUP, wx / kWindowW, wy / kWindowH, window);
   frames(20);
   ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[2].rfind("b:action@", 0), 0u);
+  EXPECT_EQ(events, (Log{"action", "released", "action", "released"}));
   EXPECT_FALSE(b.down);
 
   // A click beside the button reaches nothing.

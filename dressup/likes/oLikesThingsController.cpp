@@ -1,0 +1,1 @@
+#include "dressup/likes/oLikesThingsController.hpp"

@@ -1,0 +1,1 @@
+#include "dressup/screen/oDrpMainController.hpp"

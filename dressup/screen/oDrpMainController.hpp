@@ -1,0 +1,9 @@
+#pragma once
+// The dress-up screen's controller (placed in rMgDressupMain). User event 1: the white fade into
+// photo mode.
+#include "frame/core/game.hpp"
+
+class oDrpMainController : public GameObject {
+public:
+  const char* objectName() const override { return "oDrpMainController"; }
+};

@@ -1,0 +1,15 @@
+#include "frame/settings/scr_rate.hpp"
+
+#include <string>
+
+#include "frame/core/game.hpp"
+#include "frame/settings/saveSettings.hpp"
+
+void scr_rate(Game& game) {
+  const std::string url = game.profile().os == engine::OsType::Ios
+                              ? std::string(kIosStorePage)
+                              : "market://details?id=" + std::string(kAppPackageName);
+  game.urlOpener().open(url);
+  game.globals.setting["rate"] = 1;
+  saveSettingMap(game);
+}

@@ -1,0 +1,2 @@
+// Stand-in until the real one lands.
+#include "shop/sale/obj_shopSalePanel.hpp"

@@ -1,0 +1,8 @@
+// Stand-in until the real one lands.
+#pragma once
+#include "frame/core/game.hpp"
+
+class obj_shopSalePanel : public GameObject {
+public:
+  const char* objectName() const override { return "obj_shopSalePanel"; }
+};

@@ -1,0 +1,148 @@
+// The desktop debug keys (nothing on phones) and the shared background's picture per room.
+#include <gtest/gtest.h>
+
+#include <SDL_keycode.h>
+
+#include "dressup/screen/oDrpMainController.hpp"
+#include "engine/data/protected_map.hpp"
+#include "frame/background/obj_bg.hpp"
+#include "frame/coins/coin_file.hpp"
+#include "frame/coins/obj_dprPrizeCoinsFly.hpp"
+#include "frame/debug/obj_persistent_debuger.hpp"
+#include "shop/bonus/obj_dailyBonus.hpp"
+#include "support/harness.hpp"
+
+namespace {
+
+using testing_support::HarnessOptions;
+using testing_support::TestGame;
+
+// Records the photo-mode fade asked of the dress-up controller.
+class ControllerProbe : public oDrpMainController {
+public:
+  void onUserEvent(int n) override {
+    if (n == 1) ++fades;
+  }
+  int fades = 0;
+};
+
+int roomEntries(TestGame& t, const std::string& room) {
+  int n = 0;
+  for (const std::string& l : t->console().lines()) n += l == "room: " + room;
+  return n;
+}
+
+TEST(DebugKeys, DesktopOnly) {
+  struct Case {
+    const char* name;
+    int key;
+  };
+  const Case cases[] = {{"F1", SDLK_F1}, {"R", SDLK_r},   {"U", SDLK_u},
+                        {"Q", SDLK_q},   {"F2", SDLK_F2}, {"F3", SDLK_F3}};
+  for (engine::OsType os : {engine::OsType::Desktop, engine::OsType::Android}) {
+    for (const Case& c : cases) {
+      const bool desktop = os == engine::OsType::Desktop;
+      SCOPED_TRACE(std::string(c.name) + (desktop ? " on the desktop" : " on android"));
+      HarnessOptions o;
+      o.os = os;
+      TestGame t(o);
+      ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kCoinFile, {{"amount", 20}}));
+      t.startAt("rm_langSel");
+      loadCoins(t.game());
+      t->create<obj_persistent_debuger>(0, 0, 0);
+      auto& probe = t->create<ControllerProbe>(0, 0, 0);
+      const engine::InstanceId probeId = probe.id();
+      t.g().isBonusGiven = true;
+      t.touchDown(200, 300);
+      t.step();
+
+      t.input().tapKey(c.key);
+      t.step();
+      const int file = engine::ProtectedMap::load(t->files(), kCoinFile)->value("amount", -1);
+      const std::size_t coins = t->count<obj_dprPrizeCoinsFly>();
+      auto* window = t->first<obj_dailyBonusWindow>();
+      const int langEntries = roomEntries(t, "rm_langSel");
+      t.step(2);
+      const std::string room = t->roomName();
+
+      const std::string key = c.name;
+      EXPECT_EQ(t.g().coins, desktop && key == "F1" ? 120 : 20);
+      EXPECT_EQ(file, desktop && key == "Q" ? 30 : 20) << "F1 leaves the file alone";
+      EXPECT_EQ(langEntries, desktop && key == "R" ? 2 : 1);
+      EXPECT_EQ(room, desktop && key == "F3" ? "rm_menu" : "rm_langSel");
+      const auto* p = t->get<ControllerProbe>(probeId);
+      if (p) {
+        EXPECT_EQ(p->fades, desktop && key == "U" ? 1 : 0);
+      } else {
+        EXPECT_TRUE(desktop && (key == "R" || key == "F3")) << "only a room change removes it";
+      }
+      EXPECT_EQ(coins, desktop && key == "Q" ? 10u : 0u);
+      if (desktop && key == "F2") {
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->activated);
+        EXPECT_EQ(window->depth(), -75);
+        EXPECT_FLOAT_EQ(window->x, 287.5f);
+        EXPECT_FLOAT_EQ(window->y, 512);
+        EXPECT_TRUE(t->exists<obj_dailyBonus>());
+        EXPECT_FALSE(t.g().isBonusGiven);
+      } else {
+        EXPECT_EQ(window, nullptr);
+        EXPECT_TRUE(t.g().isBonusGiven);
+      }
+    }
+  }
+}
+
+TEST(DebugKeys, QSendsTheCoinsFromTheMouse) {
+  TestGame t;
+  t.startAt("rm_menu");
+  t->create<obj_persistent_debuger>(0, 0, 0);
+  t.touchDown(100, 700);
+  t.step();
+  t.input().tapKey(SDLK_q);
+  t.step();
+  ASSERT_EQ(t->count<obj_dprPrizeCoinsFly>(), 10u);
+  t->forEach<obj_dprPrizeCoinsFly>([](obj_dprPrizeCoinsFly& c) {
+    EXPECT_NEAR(c.xstart, 100, 40.01);
+    EXPECT_NEAR(c.ystart, 700, 40.01);
+    EXPECT_EQ(c.value, 1);
+  });
+}
+
+TEST(SharedBackground, PicturePerRoom) {
+  struct Case {
+    const char* room;
+    const char* picture;
+  };
+  const Case cases[] = {{"rm_menu", "spBgPurpleWithoutHearts"},
+                        {"rMgDressupMain", "spBgDrpMain"},
+                        {"rLevelCreateData", ""},
+                        {"rm_parental", "spBgPurpleHearts"},
+                        {"rm_langSel", "spBgPurpleHearts"},
+                        {"rMgDressupPrize", "spBgPurpleHearts"},
+                        {"rm_shop", "spBgPurpleHearts"},
+                        {"rm_menu", "spBgPurpleWithoutHearts"}};
+  TestGame t;
+  t.startAt("rm_start");
+  t.step(3);
+  auto* bg = t->first<obj_bg>();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->depth(), 2);
+  EXPECT_FLOAT_EQ(bg->x, 287.5f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    // Whatever the screen before did to it (the dress-up camera zoom moves and scales it).
+    bg->image_xscale = bg->image_yscale = 2.5f;
+    bg->y = 40;
+    t->room_goto(t->roomId(c.room));
+    t.step(2);
+    ASSERT_EQ(t->roomName(), c.room);
+    EXPECT_EQ(bg->pictureName(), c.picture);
+    EXPECT_FLOAT_EQ(bg->image_xscale, 1.37f);
+    EXPECT_FLOAT_EQ(bg->image_yscale, 1.37f);
+    EXPECT_FLOAT_EQ(bg->y, t->roomDef(t->room()).height / 2.0f);
+    EXPECT_FLOAT_EQ(bg->x, 287.5f) << "x is set once";
+  }
+}
+
+}  // namespace
