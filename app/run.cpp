@@ -67,6 +67,8 @@ int runApp(const AppOptions& opt) {
       if (sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
       return 1;
     }
+    // Sound on the default device; without one the game runs muted.
+    s.audio = engine::makeSdlAudio(log);
     auto in = std::make_unique<engine::SdlInput>();
     in->setWindowSize(windowW, windowH);
     sdlInput = in.get();

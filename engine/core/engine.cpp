@@ -9,12 +9,29 @@ namespace engine {
 Engine::Engine(EngineServices services)
     : graphics_(std::make_unique<Graphics>(services.renderer ? std::move(services.renderer)
                                                              : makeNullRenderer(575, 1024))),
+      audio_(services.audio ? std::move(services.audio) : makeNullAudio()),
       inputSource_(services.input ? std::move(services.input) : std::make_unique<ScriptedInput>()),
       files_(std::move(services.files)),
       clock_(services.clock ? std::move(services.clock) : std::make_unique<SystemClock>()),
       profile_(std::move(services.profile)),
+      analytics_(std::move(services.analytics)),
+      messageBox_(std::move(services.messageBox)),
+      remoteConfig_(std::move(services.remoteConfig)),
+      updatePrompt_(std::move(services.updatePrompt)),
+      lifecycle_(std::move(services.lifecycle)),
       random_(profile_.seed) {
   slots_.emplace_back();  // index 0 is "none"
+  if (!analytics_) analytics_ = std::make_unique<SimulatedAnalytics>(files_.get(), clock_.get());
+  if (!messageBox_)
+    messageBox_ = std::make_unique<DesktopMessageBox>(
+        console_, [this] { return graphics_->renderer().nativeWindow(); });
+  if (!remoteConfig_) remoteConfig_ = std::make_unique<SimulatedRemoteConfig>();
+  if (!updatePrompt_) updatePrompt_ = std::make_unique<SimulatedUpdatePrompt>();
+  if (!lifecycle_) lifecycle_ = std::make_unique<SimulatedAppLifecycle>();
+  const AsyncPost post = [this](nlohmann::json map) { postAsync(std::move(map)); };
+  remoteConfig_->connect(post);
+  updatePrompt_->connect(post);
+  lifecycle_->connect(post);
 }
 
 Engine::~Engine() {
@@ -214,6 +231,16 @@ void Engine::windowToRoom(float wx, float wy, float* rx, float* ry) const {
   *ry = view_.y + sy * (sh > 0 ? view_.h / sh : 1);
 }
 
+RectF Engine::surfaceRectInWindow() const {
+  Renderer& r = graphics_->renderer();
+  const float sw = static_cast<float>(r.surfaceWidth());
+  const float sh = static_cast<float>(r.surfaceHeight());
+  int ow = windowW_, oh = windowH_;
+  r.outputSize(&ow, &oh);
+  Letterbox lb = letterbox(sw, sh, static_cast<float>(ow), static_cast<float>(oh));
+  return {lb.ox, lb.oy, sw * lb.scale, sh * lb.scale};
+}
+
 void Engine::roomToWindow(float rx, float ry, float* wx, float* wy) const {
   Renderer& r = graphics_->renderer();
   const float sw = static_cast<float>(r.surfaceWidth());
@@ -326,6 +353,9 @@ void Engine::runFrame() {
     // A change asked for while drawing applies at the end of this frame.
     applyRoomChange();
   }
+
+  // The audio clock of the null backend moves with the frames.
+  audio_->advanceFrame();
 }
 
 void Engine::drawPhase() {
@@ -336,6 +366,9 @@ void Engine::drawPhase() {
   std::stable_sort(drawList_.begin(), drawList_.end(),
                    [](const Instance* a, const Instance* b) { return a->depth_ > b->depth_; });
   Renderer& r = graphics_->renderer();
+  // Room coordinates reach the surface through the view.
+  r.setSurfaceView(view_.x, view_.y, view_.w > 0 ? r.surfaceWidth() / view_.w : 1,
+                   view_.h > 0 ? r.surfaceHeight() / view_.h : 1);
   r.setTarget(kNoTexture);
   r.clear(c_black, 1);
   auto each = [this](auto&& fn) {
@@ -345,9 +378,14 @@ void Engine::drawPhase() {
   each([](Instance& i) { i.onDrawBegin(); });
   each([](Instance& i) { i.onDraw(); });
   each([](Instance& i) { i.onDrawEnd(); });
-  each([](Instance& i) { i.onPostDraw(); });
+  // The GUI layer goes into the surface too, so it reaches the window with the room.
   each([](Instance& i) { i.onDrawGui(); });
-  if (graphics_->autoDrawSurface()) r.present();
+  ++framesDrawn_;
+  // The surface goes onto the window unless its automatic drawing is off (the flag as it stands
+  // now: post-draw may switch it for the next frame); post-draw then draws on the window.
+  graphics_->beginWindowDraw();
+  each([](Instance& i) { i.onPostDraw(); });
+  graphics_->endFrame();
   drawing_ = false;
   reclaim();
 }

@@ -11,12 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio.hpp"
 #include "engine/core/instance.hpp"
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/analytics.hpp"
+#include "engine/platform/app_extensions.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/platform/console.hpp"
+#include "engine/platform/message_box.hpp"
 #include "engine/platform/profile.hpp"
 #include "engine/platform/random.hpp"
 
@@ -40,10 +44,18 @@ struct View {
 
 struct EngineServices {
   std::unique_ptr<Renderer> renderer;
+  // Default: the null backend (its clock advances with the frames).
+  std::unique_ptr<Audio> audio;
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Files> files;
   std::unique_ptr<Clock> clock;
   PlatformProfile profile;
+  // Extensions; each defaults to its simulation (the message box to the desktop one).
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<MessageBoxService> messageBox;
+  std::unique_ptr<RemoteConfig> remoteConfig;
+  std::unique_ptr<UpdatePrompt> updatePrompt;
+  std::unique_ptr<AppLifecycle> lifecycle;
 };
 
 constexpr int kRoomSpeed = 60;
@@ -60,12 +72,18 @@ public:
   SpriteStore& sprites() { return graphics_->sprites(); }
   Renderer& renderer() { return graphics_->renderer(); }
   Files& files() { return *files_; }
+  Audio& audio() { return *audio_; }
   Clock& clock() { return *clock_; }
   Random& random() { return random_; }
   Console& console() { return console_; }
   PlatformProfile& profile() { return profile_; }
   const InputState& input() const { return input_; }
   InputSource& inputSource() { return *inputSource_; }
+  Analytics& analytics() { return *analytics_; }
+  MessageBoxService& messageBox() { return *messageBox_; }
+  RemoteConfig& remoteConfig() { return *remoteConfig_; }
+  UpdatePrompt& updatePrompt() { return *updatePrompt_; }
+  AppLifecycle& lifecycle() { return *lifecycle_; }
 
   // --- instances --------------------------------------------------------------------------------
   // Creates an instance at (x, y) with a depth; its create event runs before this returns.
@@ -154,6 +172,9 @@ public:
   int windowHeight() const { return windowH_; }
   // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
   void windowToRoom(float wx, float wy, float* rx, float* ry) const;
+  // Where the application surface lands in the window (letter-boxed), in window pixels of the
+  // renderer's output (the engine's window size when the renderer has none).
+  RectF surfaceRectInWindow() const;
   void roomToWindow(float rx, float ry, float* wx, float* wy) const;
   // Touch device positions in room coordinates.
   float device_mouse_x(int device) const;
@@ -171,6 +192,8 @@ public:
 
   // Where the frame's draw events run: true while drawing (room changes then wait for the end).
   bool drawing() const { return drawing_; }
+  // Whether the application surface exists: some frame has been drawn into it.
+  bool surfaceExists() const { return framesDrawn_ > 0; }
 
   // A hook run for each room entered, before its instances are built (logging, view set-up).
   std::function<void(RoomId)> onRoomEnter;
@@ -198,10 +221,16 @@ private:
   };
 
   std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<InputSource> inputSource_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Clock> clock_;
   PlatformProfile profile_;
+  std::unique_ptr<Analytics> analytics_;
+  std::unique_ptr<MessageBoxService> messageBox_;
+  std::unique_ptr<RemoteConfig> remoteConfig_;
+  std::unique_ptr<UpdatePrompt> updatePrompt_;
+  std::unique_ptr<AppLifecycle> lifecycle_;
   Random random_;
   Console console_;
   InputState input_;
@@ -223,6 +252,7 @@ private:
   std::vector<nlohmann::json> asyncQueue_;
   std::vector<Instance*> drawList_;
   std::uint64_t frame_ = 0;
+  std::uint64_t framesDrawn_ = 0;
   bool quit_ = false;
   bool drawing_ = false;
   bool roomChangedThisFrame_ = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/types.hpp"
 
@@ -15,11 +16,34 @@ enum class BlendMode { Blend, None, Add };
 // and bottom) or stretched to the whole window.
 enum class SurfaceScaling { Letterbox, Stretch };
 
+// One entry of a renderer's draw log (tests): what was drawn where.
+struct DrawRecord {
+  enum class Kind { Clear, Triangles, SurfaceToWindow, ShowWindow };
+  Kind kind = Kind::Triangles;
+  TextureHandle target = kNoTexture;   // kNoTexture = the application surface
+  TextureHandle texture = kNoTexture;  // triangles only
+  BlendMode blend = BlendMode::Blend;
+  int vertices = 0;
+  float alpha = 1;  // of the first vertex (or of the clear)
+  RectF bounds;     // of the vertices
+};
+
 class Renderer {
 public:
   virtual ~Renderer() = default;
 
   virtual const char* backendName() const = 0;
+
+  // The view: drawing into the application surface maps room position p to
+  // (p - origin) * scale. Render targets and the window are drawn in their own pixels.
+  void setSurfaceView(float originX, float originY, float scaleX = 1, float scaleY = 1) {
+    viewX_ = originX;
+    viewY_ = originY;
+    viewSx_ = scaleX;
+    viewSy_ = scaleY;
+  }
+  float surfaceViewX() const { return viewX_; }
+  float surfaceViewY() const { return viewY_; }
 
   // Textures from CPU images (kept by the backend until destroyed).
   virtual TextureHandle createTexture(const Image& image) = 0;
@@ -67,6 +91,37 @@ public:
   virtual bool outputSize(int* w, int* h) const { return false; }
   // The pixels of the presented output (the canvas backend only; empty elsewhere).
   virtual Image readOutput() { return {}; }
+
+  // The platform window (an SDL_Window*), or nullptr without one (headless, null backend).
+  virtual void* nativeWindow() const { return nullptr; }
+
+  // Backends that support it append every clear, draw and window step here (nullptr = off).
+  void setDrawLog(std::vector<DrawRecord>* log) { drawLog_ = log; }
+
+protected:
+  void logKind(DrawRecord::Kind kind, TextureHandle target = kNoTexture) {
+    if (!drawLog_) return;
+    DrawRecord r;
+    r.kind = kind;
+    r.target = target;
+    drawLog_->push_back(r);
+  }
+  void logClear(TextureHandle target, float alpha) {
+    if (!drawLog_) return;
+    DrawRecord r;
+    r.kind = DrawRecord::Kind::Clear;
+    r.target = target;
+    r.alpha = alpha;
+    drawLog_->push_back(r);
+  }
+  void logTriangles(TextureHandle target, TextureHandle tex, BlendMode blend, const Vertex* v,
+                    int count);
+
+private:
+  std::vector<DrawRecord>* drawLog_ = nullptr;
+
+protected:
+  float viewX_ = 0, viewY_ = 0, viewSx_ = 1, viewSy_ = 1;
 };
 
 // Backends.

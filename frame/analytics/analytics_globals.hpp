@@ -1,10 +1,3 @@
 #pragma once
-// Globals of the analytics.
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/engine.hpp"
-
-struct AnalyticsGlobals {
-};
+// Globals of the analytics (the bookkeeping map `metrica` belongs to the settings).
+struct AnalyticsGlobals {};

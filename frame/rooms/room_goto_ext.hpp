@@ -1,12 +1,16 @@
-// Stand-in until the real one lands.
 #pragma once
+// Screen changes: with the purge flag through the empty room "rm_free_res", where every sprite
+// loaded at run time is deleted; with an effect under a cross-fade from a snapshot of the old
+// screen.
 #include <string_view>
 
 #include "engine/core/engine.hpp"
 
 class Game;
 
-constexpr int kEffectNone = -4, kEffectCrossFade = 0;
+inline constexpr int kEffectNone = -4;
+inline constexpr int kEffectCrossFade = 0;
+inline constexpr std::string_view kFreeResRoom = "rm_free_res";
 
 void room_goto_ext(Game& game, engine::RoomId room, int effect, bool purge);
 void room_goto_ext(Game& game, std::string_view room, int effect, bool purge);

@@ -29,11 +29,12 @@ void setLogoLength(TestGame& t, int frames) {
   s->image_index = 0;
 }
 
-// The persistent objects in creation order.
+// The persistent objects in creation order (not the relays of a room change under way).
 std::vector<std::string> persistentOrder(TestGame& t) {
   std::vector<std::string> names;
   t->forEach<engine::Instance>([&](engine::Instance& i) {
-    if (i.persistent) names.emplace_back(i.objectName());
+    const std::string name = i.objectName();
+    if (i.persistent && name != "obj_free_res" && name != "obj_swap_room") names.push_back(name);
   });
   return names;
 }

@@ -46,6 +46,7 @@ engine::EngineServices makeTestServices(const TempDir& save, const HarnessOption
   s.profile.language = options.language;
   s.profile.network = options.network;
   s.profile.seed = options.seed;
+  s.messageBox = std::make_unique<engine::RecordingMessageBox>();
   return s;
 }
 

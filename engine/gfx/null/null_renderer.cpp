@@ -68,10 +68,13 @@ public:
     t->clear[1] = colourGreen(c);
     t->clear[2] = colourBlue(c);
     t->clear[3] = toByte(alpha);
+    logClear(target_, alpha);
   }
-  void setBlendMode(BlendMode) override {}
+  void setBlendMode(BlendMode m) override { blend_ = m; }
   void setClip(std::optional<RectF>) override {}
-  void drawTriangles(TextureHandle, const Vertex*, int) override {}
+  void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
+    logTriangles(target_, tex, blend_, v, count);
+  }
 
   Image readPixels(TextureHandle target) override {
     const NullTexture* t = &surface_;
@@ -95,10 +98,15 @@ public:
   }
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
-  void present() override {}
+  void present() override {
+    drawSurfaceToWindow();
+    showWindow();
+  }
   void drawSurfaceToWindow() override {
     window_ = surface_;  // the surface's clear stands for its pixels
+    logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
   }
+  void showWindow() override { logKind(DrawRecord::Kind::ShowWindow, kWindowTarget); }
   TextureHandle surfaceTexture() const override { return kSurfaceHandle; }
   bool rasterises() const override { return false; }
 
@@ -128,6 +136,7 @@ private:
   // The surface's own handle; other handles count up from 2 and are never reused.
   static constexpr TextureHandle kSurfaceHandle = 1;
   NullTexture surface_;
+  BlendMode blend_ = BlendMode::Blend;
   NullTexture window_;  // no window: the "window" reads back as its last clear, surface-sized
   std::unordered_map<TextureHandle, NullTexture> textures_;
   TextureHandle next_ = 2;  // handles are never reused

@@ -113,7 +113,10 @@ public:
     SDL_SetRenderDrawColor(sdl_, colourRed(c), colourGreen(c), colourBlue(c), toByte(alpha));
     SDL_RenderClear(sdl_);
   }
-  void setBlendMode(BlendMode m) override { blend_ = toSdl(m); }
+  void setBlendMode(BlendMode m) override {
+    blendMode_ = m;
+    blend_ = toSdl(m);
+  }
   void setClip(std::optional<RectF> clip) override {
     clip_ = clip;
     applyClip();
@@ -121,6 +124,7 @@ public:
 
   void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
     if (count < 3 || !v) return;
+    logTriangles(target_, tex, blendMode_, v, count);
     SDL_Texture* t = nullptr;
     if (tex == kNoTexture && blend_ == SDL_BLENDMODE_NONE) {
       // The software renderer blends untextured triangles even with blending off; through a
@@ -138,9 +142,12 @@ public:
     }
     count -= count % 3;
     buffer_.resize(static_cast<std::size_t>(count));
+    const bool onSurface = target_ == kNoTexture;
+    const float ox = onSurface ? viewX_ : 0, oy = onSurface ? viewY_ : 0;
+    const float sx = onSurface ? viewSx_ : 1, sy = onSurface ? viewSy_ : 1;
     for (int i = 0; i < count; ++i) {
       SDL_Vertex& o = buffer_[static_cast<std::size_t>(i)];
-      o.position = {v[i].x, v[i].y};
+      o.position = {(v[i].x - ox) * sx, (v[i].y - oy) * sy};
       o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
       o.tex_coord = {v[i].u, v[i].v};
     }
@@ -198,6 +205,7 @@ public:
   }
 
   void drawSurfaceToWindow() override {
+    logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     int ow = 0, oh = 0;
@@ -223,7 +231,10 @@ public:
     setTarget(target_);
   }
 
+  void* nativeWindow() const override { return window_; }
+
   void showWindow() override {
+    logKind(DrawRecord::Kind::ShowWindow, kWindowTarget);
     if (window_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderPresent(sdl_);
@@ -338,6 +349,7 @@ private:
   TextureHandle next_ = 2;  // never reused
   TextureHandle target_ = kNoTexture;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  BlendMode blendMode_ = BlendMode::Blend;
   std::optional<RectF> clip_;
   SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
   std::vector<SDL_Vertex> buffer_;
