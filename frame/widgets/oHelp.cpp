@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/dialogs/oDlgParrent.hpp"
-#include "frame/sound/say.hpp"
+#include "frame/sound/obj_fsnd.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
 
