@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -325,12 +326,18 @@ void Engine::runFrame() {
     i.onBeginStep();
   });
   each([this](Instance& i) {
-    for (int a = 0; a < kAlarmCount; ++a) {
-      if (!usable(&i)) break;
+    // Count every timer down first, then fire the ones that ran out: a timer that an earlier
+    // timer's event sets in this phase starts counting in the next phase (n = the n-th following
+    // phase), and one that it re-armed or cancelled does not fire now.
+    std::array<bool, kAlarmCount> due{};
+    for (int a = 0; a < kAlarmCount; ++a)
       if (i.alarm[a] > 0 && --i.alarm[a] == 0) {
         i.alarm[a] = -1;
-        i.onAlarm(a);
+        due[a] = true;
       }
+    for (int a = 0; a < kAlarmCount; ++a) {
+      if (!usable(&i)) break;
+      if (due[a] && i.alarm[a] == -1) i.onAlarm(a);
     }
   });
   each([](Instance& i) { i.onStep(); });

@@ -37,6 +37,11 @@ class GameObject : public engine::Instance {
 public:
   Game& game() const { return static_cast<Game&>(engine()); }
   Globals& g() const { return game().globals; }
+
+  // A candidate for the back key: the touch dispatcher hands each press of the back key to the
+  // frontmost instance that has this set, as its onBackKey event.
+  bool track_back_key = false;
+  virtual void onBackKey() {}
 };
 
 // Registers every room of the game (defined by the subsystems).

@@ -7,4 +7,6 @@
 #include "engine/core/engine.hpp"
 
 struct TouchGlobals {
+  // The one-pixel empty sprite of invisible touch areas (made on first use).
+  engine::SpriteId spEmty1{};
 };

@@ -1,0 +1,8 @@
+#pragma once
+// Stand-in until the real one lands.
+#include "frame/core/game.hpp"
+
+class oDrpMainPhotoController : public GameObject {
+public:
+  const char* objectName() const override { return "oDrpMainPhotoController"; }
+};

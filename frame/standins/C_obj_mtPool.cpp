@@ -1,2 +1,0 @@
-// Stand-in until the real one lands.
-#include "frame/touch/obj_mtPool.hpp"

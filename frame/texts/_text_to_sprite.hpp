@@ -1,0 +1,34 @@
+#pragma once
+// Interface texts as sprites: the text rendered at a size, style and wrap width, with its origin
+// at the centre of its visible ink, so a text drawn at a point is centred on that point.
+// The sprite belongs to whoever asked for it (not to the runtime sprite cache).
+#include <string_view>
+
+#include "engine/gfx/sprites.hpp"
+
+class Game;
+
+// maxWidth 0 or less: no wrapping. kNoSprite when nothing could be rendered.
+engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, int style = 0,
+                                 int maxWidth = 0);
+// Without a size nothing is rendered: kNoSprite.
+engine::SpriteId _text_to_sprite(Game& game, std::string_view text);
+
+// A text sprite owned by an instance: freed when reset or replaced, and when the owner's C++
+// object goes (so a room change that takes the owner away frees its texts too).
+class TextSprite {
+public:
+  TextSprite() = default;
+  ~TextSprite() { reset(); }
+  TextSprite(const TextSprite&) = delete;
+  TextSprite& operator=(const TextSprite&) = delete;
+
+  // Renders a new text in place of the old one.
+  void set(Game& game, std::string_view text, int size, int style = 0, int maxWidth = 0);
+  void reset();
+  engine::SpriteId id() const { return id_; }
+
+private:
+  engine::SpriteStore* store_ = nullptr;
+  engine::SpriteId id_{};
+};

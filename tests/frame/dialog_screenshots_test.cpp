@@ -1,0 +1,107 @@
+// Each dialog drawn over a plain screen on the software canvas; the frames are kept as PNG files
+// in the build tree's test output folder (test_output/dialogs) for a look by eye.
+#include <fstream>
+
+#include "dialog_fixture.hpp"
+#include "dressup/level/oDrpData.hpp"
+#include "frame/dialogs/oDlgExitController.hpp"
+#include "frame/dialogs/oDlgNoInetController.hpp"
+#include "frame/dialogs/oDlgNoRewardController.hpp"
+#include "frame/dialogs/oDlgPauseController.hpp"
+
+using namespace frame_test;
+
+namespace {
+
+// A plain screen: a light blue room with a few pale cards.
+struct PlainScreen : GameObject {
+  void onDraw() override {
+    auto& g = game().graphics();
+    g.drawRect(0, 0, 575, 1024, engine::makeColourRgb(150, 205, 250), 1);
+    for (int k = 0; k < 4; ++k)
+      g.drawRect(60, 120.0f + 220 * k, 515, 280.0f + 220 * k, engine::makeColourRgb(250, 250, 235), 1);
+  }
+};
+
+std::filesystem::path outputDir() {
+  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "dialogs";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+struct Px {
+  int r, g, b;
+};
+Px at(const engine::Image& img, int x, int y) {
+  const std::uint8_t* p = img.at(x, y);
+  return {p[0], p[1], p[2]};
+}
+
+}  // namespace
+
+TEST(DialogScreens, EachDialogOverAPlainScreen) {
+  struct Case {
+    const char* file;
+    std::function<void(Game&)> open;
+    bool hasText;
+  };
+  const std::vector<Case> cases = {
+      {"pause.png",
+       [](Game& g) {
+         g.create<oDrpData>(0, 0, 0).eventArg1 = "lvl";
+         g.create<oDlgPauseController>(287.5f, 512, 0);
+       },
+       false},
+      {"exit.png", [](Game& g) { g.create<oDlgExitController>(287.5f, 512, 0); }, true},
+      {"no_internet.png", [](Game& g) { g.create<oDlgNoInetController>(287.5f, 512, 0); }, true},
+      {"no_reward.png", [](Game& g) { g.create<oDlgNoRewardController>(287.5f, 512, 0); }, true},
+      {"no_internet_ru.png",
+       [](Game& g) {
+         g.globals.current_mod = "ru";
+         g.create<oDlgNoInetController>(287.5f, 512, 0);
+       },
+       true},
+      {"exit_tr.png",
+       [](Game& g) {
+         g.globals.current_mod = "tr";
+         g.create<oDlgExitController>(287.5f, 512, 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    DialogWorld w(/*canvas=*/true);
+    w.t->create<PlainScreen>(0, 0, 100);
+    c.open(w.t.game());
+    w.t.step(3);
+    const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
+    ASSERT_EQ(frame.width, 575);
+    ASSERT_EQ(frame.height, 1024);
+    auto png = engine::encodePng(frame);
+    ASSERT_TRUE(png);
+    std::ofstream(outputDir() / c.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    // The screen behind is dimmed to 40 %: light blue (150, 205, 250) becomes (60, 82, 100).
+    const Px dim = at(frame, 20, 20);
+    EXPECT_NEAR(dim.r, 60, 3);
+    EXPECT_NEAR(dim.g, 82, 3);
+    EXPECT_NEAR(dim.b, 100, 3);
+    // The frame is drawn at 0.8 (400 x 336) around the centre, undimmed: its pink fill just
+    // inside its left edge, the dim just outside.
+    const Px inside = at(frame, 287 - 190, 512);
+    EXPECT_NEAR(inside.r, 255, 3);
+    EXPECT_NEAR(inside.g, 236, 3);
+    const Px outside = at(frame, 287 - 205, 512);
+    EXPECT_LT(outside.r, 120);
+    if (c.hasText) {
+      // Dark text ink somewhere on the frame's middle band.
+      int dark = 0;
+      for (int y = 400; y < 600; ++y)
+        for (int x = 100; x < 475; ++x) {
+          const Px p = at(frame, x, y);
+          if (p.r < 150 && p.g < 100 && p.b > 80 && p.b < 160) ++dark;
+        }
+      EXPECT_GT(dark, 100);
+    }
+  }
+}
