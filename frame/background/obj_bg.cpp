@@ -5,6 +5,8 @@
 void obj_bg::onCreate() {
   persistent = true;
   setDepth(2);
+  // The last candidate for the back key: a press nothing in front takes ends here.
+  track_back_key = true;
   const engine::RoomDef& room = game().roomDef(game().room());
   x = room.width / 2.0f;
 }

@@ -1,5 +1,7 @@
 #include "frame/widgets/oHelp.hpp"
 
+#include "frame/assets/asset_manifest.hpp"
+
 #include <cmath>
 
 #include "frame/dialogs/oDlgParrent.hpp"
@@ -12,7 +14,7 @@ constexpr float kScaleEpsilon = 1e-4f;
 float withSize(float scale, float size) { return scale < 0 ? -size : size; }
 }  // namespace
 
-void oHelp::onCreate() { sprite_index = loadSprite(game(), "sprites/help/hand.png", "spHelpHand"); }
+void oHelp::onCreate() { sprite_index = loadSprite(game(), assets::resourceSpritePath({"spr_help_hand", 1}), "spHelpHand"); }
 
 void oHelp::onAlarm(int index) {
   switch (index) {
