@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -13,10 +12,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+bool endsWithAny(const std::string& s, std::initializer_list<const char*> ends) {
+  for (const char* e : ends)
+    if (s.ends_with(e)) return true;
+  return false;
+}
+
+// String literals that name a whole package file: "sprites/...", "sound/...", "dressup/..."
+// ending in a file extension of the pack.
+std::vector<std::string> packagePathLiterals(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t q = text.find('"'); q != std::string::npos; q = text.find('"', q + 1)) {
+    const std::size_t end = text.find('"', q + 1);
+    if (end == std::string::npos) break;
+    const std::string lit = text.substr(q + 1, end - q - 1);
+    q = end;
+    if (lit.find('\n') != std::string::npos || lit.find('%') != std::string::npos) continue;
+    if (!(lit.starts_with("sprites/") || lit.starts_with("sound/") || lit.starts_with("dressup/")))
+      continue;
+    if (endsWithAny(lit, {".png", ".json", ".ogg", ".ttf"})) out.push_back(lit);
+  }
+  return out;
+}
+
 TEST(AssetPaths, EveryLiteralPathInTheGameCodeIsShipped) {
   const std::vector<std::string> manifest = assets::assetManifest();
   const std::set<std::string> listed(manifest.begin(), manifest.end());
-  const std::regex literal(R"re("((sprites|sound|dressup)/[^"%]+\.(png|json|ogg|ttf))")re");
   std::vector<std::string> missing;
   int seen = 0;
   for (const char* folder : {"frame", "dressup", "levels", "shop", "gates", "localisation", "editor"}) {
@@ -30,9 +51,8 @@ TEST(AssetPaths, EveryLiteralPathInTheGameCodeIsShipped) {
       std::stringstream text;
       text << in.rdbuf();
       const std::string s = text.str();
-      for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
+      for (const std::string& path : packagePathLiterals(s)) {
         ++seen;
-        const std::string path = (*it)[1];
         const bool shipped = listed.count(path) || fs::exists(fs::path(GAME_PACKAGE_DIR) / path);
         if (!shipped) missing.push_back(path + "  (" + entry.path().filename().string() + ")");
       }
