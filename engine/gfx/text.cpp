@@ -115,7 +115,8 @@ std::optional<Image> TextRenderer::render(std::string_view text, int size, FontS
                                           int wrapWidth) {
   const Font* f = font(size, style);
   if (!f) return std::nullopt;
-  return f->render(text, std::max(0, wrapWidth), HAlign::Left);
+  // Wrapped lines are centred on each other: interface texts stand centred on their ink.
+  return f->render(text, std::max(0, wrapWidth), HAlign::Centre);
 }
 
 }  // namespace engine

@@ -23,8 +23,8 @@ struct PlainScreen : GameObject {
   }
 };
 
-std::filesystem::path outputDir() {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "dialogs";
+std::filesystem::path outputDir(const char* name = "dialogs") {
+  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / name;
   std::filesystem::create_directories(dir);
   return dir;
 }
@@ -37,15 +37,14 @@ Px at(const engine::Image& img, int x, int y) {
   return {p[0], p[1], p[2]};
 }
 
-}  // namespace
+struct DialogCase {
+  const char* file;
+  std::function<void(Game&)> open;
+  bool hasText;
+};
 
-TEST(DialogScreens, EachDialogOverAPlainScreen) {
-  struct Case {
-    const char* file;
-    std::function<void(Game&)> open;
-    bool hasText;
-  };
-  const std::vector<Case> cases = {
+std::vector<DialogCase> dialogCases() {
+  return {
       {"pause.png",
        [](Game& g) {
          g.create<oDrpData>(0, 0, 0).eventArg1 = "lvl";
@@ -68,7 +67,13 @@ TEST(DialogScreens, EachDialogOverAPlainScreen) {
        },
        true},
   };
-  for (const Case& c : cases) {
+}
+
+}  // namespace
+
+TEST(DialogScreens, EachDialogOverAPlainScreen) {
+  const std::vector<DialogCase> cases = dialogCases();
+  for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.file);
     DialogWorld w(/*canvas=*/true);
     w.t->create<PlainScreen>(0, 0, 100);
@@ -103,5 +108,25 @@ TEST(DialogScreens, EachDialogOverAPlainScreen) {
         }
       EXPECT_GT(dark, 100);
     }
+  }
+}
+
+// The same dialogs with the generated package's pictures (test_output/dialogs_pack).
+TEST(DialogScreens, EachDialogWithThePackagePictures) {
+  for (const DialogCase& c : dialogCases()) {
+    SCOPED_TRACE(c.file);
+    testing_support::HarnessOptions o;
+    o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+    FrameWorld w(o);
+    w.t->create<PlainScreen>(0, 0, 100);
+    c.open(w.t.game());
+    w.t.step(3);
+    const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
+    auto png = engine::encodePng(frame);
+    ASSERT_TRUE(png);
+    std::ofstream(outputDir("dialogs_pack") / c.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    // No placeholder gear anywhere: every picture of the dialog came from the package.
+    EXPECT_FALSE(w.t.logged("sprite load error")) << c.file;
   }
 }
