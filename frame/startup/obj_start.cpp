@@ -75,7 +75,8 @@ void obj_start::onCreate() {
   assets_init = game.profile().os != engine::OsType::Android;
   startupset(game);
   setup_view_start(game);
-  loadLogo();
+  // The desktop build leaves before the logo is ever drawn: its picture is not even loaded.
+  if (game.profile().os != engine::OsType::Desktop) loadLogo();
 
   // 2. The desktop build skips the logo: everything at once, away on the next frame.
   if (game.profile().os == engine::OsType::Desktop) {
