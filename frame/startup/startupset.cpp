@@ -15,6 +15,8 @@ void startupset(Game& game) {
   get_setting(game);
   engine::keepScreenAwake();
   g.ad = 1;
+  g.room_next_ = engine::kNoRoom;
+  g.load_res.clear();
   g.helpRepeatDelay = (mapNumber(g.setting, "run", 0) == 1 ? 5 : 999) * engine::kRoomSpeed;
   g.firstMenuEnter = true;
   g.likesPerTag = 1;
