@@ -119,9 +119,8 @@ oInstancePulse* scInstancePulse(Game& game, engine::ObjectType object, int type,
   if (type == oInstancePulse::kTypeOne) {
     bool taken = false;
     game.forEach<oInstancePulse>([&](oInstancePulse& w) {
-      if (w.plse_type == oInstancePulse::kTypeOne && w.target_object == object &&
-          w.target_object_index == instanceNumber)
-        taken = true;
+      // Any worker on the same object and instance number, whatever its kind.
+      if (w.target_object == object && w.target_object_index == instanceNumber) taken = true;
     });
     if (taken || instanceNumber < 0) return nullptr;
     engine::Instance* t = object.nth(game, static_cast<std::size_t>(instanceNumber));

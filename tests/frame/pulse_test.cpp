@@ -61,6 +61,13 @@ TEST_F(FrameTest, OneInstancePulseIsRefusedTwiceAndForAMissingInstance) {
   EXPECT_EQ(scInstancePulseAlternatively(t.game(), engine::objectType<Probe>(), 1.1f, 0.01f, 1, {1}, 1),
             nullptr);
   EXPECT_EQ(t->count<oInstancePulse>(), 1u);
+  // A worker of the other kind that was given the same instance number also blocks it.
+  t->create<Btn>(200, 100, 0);
+  EXPECT_NE(scInstancePulse(t.game(), engine::objectType<Btn>(), oInstancePulse::kTypeInTurn, 1.1f,
+                            0.01f, 1, 1, {1}, 1),
+            nullptr);
+  EXPECT_EQ(scInstancePulseOne(t.game(), engine::objectType<Btn>(), 1.1f, 0.01f, 999, 1), nullptr);
+  EXPECT_EQ(t->count<oInstancePulse>(), 2u);
 }
 
 TEST_F(FrameTest, PulseChangesTheSizeOfEachScaleKeepingItsSign) {
