@@ -56,31 +56,69 @@ void ScriptedInput::sample(RawInput& raw) {
   }
 }
 
+void SdlInput::press(int device, float x, float y) {
+  state_.touch[device] = {true, x, y};
+  pressedThisSample_[device] = true;
+}
+
+void SdlInput::release(int device, float x, float y) {
+  state_.touch[device].x = x;
+  state_.touch[device].y = y;
+  if (pressedThisSample_[device]) releaseNext_[device] = true;  // seen down for one frame first
+  else state_.touch[device].down = false;
+}
+
 void SdlInput::sample(RawInput& raw) {
+  // Releases held back from the last sample happen now.
+  for (int i = 0; i < kTouchDevices; ++i) {
+    if (releaseNext_[i]) {
+      state_.touch[i].down = false;
+      releaseNext_[i] = false;
+      if (fingerIds_[i] == -1) fingerIds_[i] = 0;
+    }
+    pressedThisSample_[i] = false;
+  }
+  if (backReleaseNext_) state_.back = false;
+  backReleaseNext_ = backPressedThisSample_ = false;
+  for (int k : keysReleaseNext_) state_.keysDown.erase(k);
+  keysReleaseNext_.clear();
+  keysPressedThisSample_.clear();
+
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
     switch (ev.type) {
       case SDL_QUIT: state_.quit = true; break;
-      case SDL_KEYDOWN:
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) state_.back = true;
-        state_.keysDown.insert(ev.key.keysym.sym);
+      case SDL_KEYDOWN: {
+        const int key = ev.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+          if (!state_.back) backPressedThisSample_ = true;
+          state_.back = true;
+        }
+        if (state_.keysDown.insert(key).second) keysPressedThisSample_.insert(key);
         break;
-      case SDL_KEYUP:
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) state_.back = false;
-        state_.keysDown.erase(ev.key.keysym.sym);
+      }
+      case SDL_KEYUP: {
+        const int key = ev.key.keysym.sym;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+          if (backPressedThisSample_) backReleaseNext_ = true;
+          else state_.back = false;
+        }
+        if (keysPressedThisSample_.count(key)) keysReleaseNext_.insert(key);
+        else state_.keysDown.erase(key);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
         if (ev.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
-          state_.touch[0] = {true, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+          press(0, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID) break;
         if (ev.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = false;
-          state_.touch[0] = {false, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+          release(0, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
@@ -92,7 +130,7 @@ void SdlInput::sample(RawInput& raw) {
         for (int i = 0; i < kTouchDevices; ++i) {
           if (fingerIds_[i] == 0 && !(i == 0 && mouseDown_)) {
             fingerIds_[i] = ev.tfinger.fingerId + 1;
-            state_.touch[i] = {true, ev.tfinger.x * windowW_, ev.tfinger.y * windowH_};
+            press(i, ev.tfinger.x * windowW_, ev.tfinger.y * windowH_);
             break;
           }
         }
@@ -102,11 +140,13 @@ void SdlInput::sample(RawInput& raw) {
       case SDL_FINGERUP: {
         for (int i = 0; i < kTouchDevices; ++i) {
           if (fingerIds_[i] == ev.tfinger.fingerId + 1) {
-            state_.touch[i].x = ev.tfinger.x * windowW_;
-            state_.touch[i].y = ev.tfinger.y * windowH_;
+            const float fx = ev.tfinger.x * windowW_, fy = ev.tfinger.y * windowH_;
             if (ev.type == SDL_FINGERUP) {
-              state_.touch[i].down = false;
-              fingerIds_[i] = 0;
+              release(i, fx, fy);
+              fingerIds_[i] = releaseNext_[i] ? -1 : 0;
+            } else {
+              state_.touch[i].x = fx;
+              state_.touch[i].y = fy;
             }
             break;
           }

@@ -71,14 +71,23 @@ private:
 };
 
 // SDL event pump for a real window: fingers -> devices 0..4, mouse -> device 0.
+// A press and its release that arrive between two samples (a quick tap, a slow frame) are
+// reported as down in this frame and up in the next, so no tap is lost.
 class SdlInput : public InputSource {
 public:
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   void sample(RawInput& raw) override;
 
 private:
+  void press(int device, float x, float y);
+  void release(int device, float x, float y);
+
   RawInput state_;
-  std::array<std::int64_t, kTouchDevices> fingerIds_{};  // 0 = free
+  std::array<std::int64_t, kTouchDevices> fingerIds_{};  // 0 = free, -1 = held for a late release
+  std::array<bool, kTouchDevices> pressedThisSample_{};
+  std::array<bool, kTouchDevices> releaseNext_{};
+  bool backPressedThisSample_ = false, backReleaseNext_ = false;
+  std::unordered_set<int> keysPressedThisSample_, keysReleaseNext_;
   int windowW_ = 575, windowH_ = 1024;
   bool mouseDown_ = false;
 };
