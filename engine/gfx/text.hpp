@@ -66,11 +66,17 @@ public:
 
   std::optional<Image> render(std::string_view text, int size, FontStyle style, int wrapWidth);
 
+  // The system font a phone's text service is told to use (Android: "Roboto"). This renderer
+  // keeps drawing with its own font files; the name is kept for the platform layer.
+  void setPlatformFont(std::string name) { platformFont_ = std::move(name); }
+  const std::string& platformFont() const { return platformFont_; }
+
 private:
   const Font* font(int size, FontStyle style);
   std::filesystem::path regular_, bold_;
   std::map<std::pair<int, int>, std::unique_ptr<Font>> fonts_;
   std::optional<Image> prepared_;
+  std::string platformFont_;
 };
 
 }  // namespace engine

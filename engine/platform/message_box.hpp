@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes for the player (e.g. a picture that failed to load on the desktop build).
-// On the desktop a real window message box when a window exists, a console line when headless;
-// the recording one keeps the messages for tests.
+// On the desktop a console line, and while a window exists also a window message box that does
+// not hold the game up (the frame loop goes on while it waits for the player); the recording one
+// keeps the messages for tests.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ private:
   std::vector<std::string> messages_;
 };
 
-// window() gives the SDL window to attach the box to, or nullptr when there is none.
+// window() gives the SDL window, or nullptr when there is none (headless: the console line only).
 class DesktopMessageBox : public MessageBoxService {
 public:
   DesktopMessageBox(Console& console, std::function<void*()> window)

@@ -1,8 +1,10 @@
 #include "frame/appevents/oAppEvents.hpp"
 
 #include "engine/data/protected_map.hpp"
+#include "engine/gfx/text.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/settings/saveSettings.hpp"
+#include "frame/texts/_text_to_sprite.hpp"
 #include "frame/utils/dlog.hpp"
 
 namespace {
@@ -19,6 +21,9 @@ bool isZero(const nlohmann::json& v) {
 void oAppEvents::onCreate() {
   Globals& gl = g();
   gl.room_pre = engine::kNoRoom;
+  // The phone's text service draws the interface texts in the system font.
+  if (game().profile().os == engine::OsType::Android)
+    textRenderer(game()).setPlatformFont(kAndroidFont);
   if (gl.ad == 0 && is_time_for_free_money(game())) {
     gl.setting["can_take_free_money"] = true;
     saveSettingMap(game());

@@ -4,6 +4,8 @@
 #include "frame/core/game.hpp"
 
 inline constexpr const char* kUpdMapFile = "upd.map";
+// The system font handed to the text service on Android.
+inline constexpr const char* kAndroidFont = "Roboto";
 
 class oAppEvents : public GameObject {
 public:

@@ -12,14 +12,14 @@ engine::FontStyle fontStyleOf(int style) {
   return style == 22 ? engine::FontStyle::Regular : engine::FontStyle::Bold;
 }
 
+}  // namespace
+
 engine::TextRenderer& textRenderer(Game& game) {
   auto& r = game.globals.textRenderer;
   if (!r)
     r = std::make_shared<engine::TextRenderer>(engine::kDefaultFontPath, engine::kDefaultBoldFontPath);
   return *r;
 }
-
-}  // namespace
 
 engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, int style,
                                  int maxWidth) {

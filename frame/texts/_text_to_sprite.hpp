@@ -7,6 +7,12 @@
 #include "engine/gfx/sprites.hpp"
 
 class Game;
+namespace engine {
+class TextRenderer;
+}
+
+// The platform text renderer behind _text_to_sprite (opened on first use).
+engine::TextRenderer& textRenderer(Game& game);
 
 // maxWidth 0 or less: no wrapping. kNoSprite when nothing could be rendered.
 engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, int style = 0,

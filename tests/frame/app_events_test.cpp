@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/protected_map.hpp"
+#include "engine/gfx/text.hpp"
 #include "frame/appevents/oAppEvents.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/texts/_text_to_sprite.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
+using testing_support::HarnessOptions;
 using testing_support::TestGame;
 
 struct AppEventsGame {
@@ -86,6 +90,45 @@ TEST(AppEvents, ReportsFromTheSimulatedExtensions) {
     EXPECT_EQ(ag.t.g().remote_init, c.remoteInit);
     if (c.line) {
       EXPECT_TRUE(ag.t.logged(c.line));
+    }
+  }
+}
+
+TEST(AppEvents, CreationPerSystemAndAdsFlag) {
+  const double today = engine::dateCreate(2026, 6, 15, 8, 0, 0);
+  const double yesterday = engine::dateCreate(2026, 6, 14, 23, 0, 0);
+  struct Case {
+    engine::OsType os;
+    int ad;
+    double lastFreeMoney;
+    const char* font;  // the font name the text service was given
+    bool freeMoney;    // "can_take_free_money" set and saved
+  };
+  const Case cases[] = {
+      {engine::OsType::Android, 1, -1, "Roboto", false},
+      {engine::OsType::Desktop, 1, -1, "", false},
+      {engine::OsType::Ios, 1, -1, "", false},
+      {engine::OsType::Android, 0, -1, "Roboto", true},
+      {engine::OsType::Desktop, 0, yesterday, "", true},
+      {engine::OsType::Desktop, 0, today, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.os) << " ad " << c.ad << " last "
+                                    << c.lastFreeMoney);
+    HarnessOptions o;
+    o.os = c.os;
+    TestGame t(o);
+    t.g().ad = c.ad;
+    t.g().setting = {{"can_take_free_money", false}, {"last_date_take_free_money", c.lastFreeMoney}};
+    t.g().room_pre = t->roomId("rm_menu");
+    t->create<oAppEvents>(0, 0, -200);
+    EXPECT_EQ(t.g().room_pre, engine::kNoRoom);
+    EXPECT_EQ(textRenderer(t.game()).platformFont(), c.font);
+    EXPECT_EQ(t.g().setting["can_take_free_money"], c.freeMoney);
+    const auto saved = engine::ProtectedMap::load(t->files(), kSettingFile);
+    EXPECT_EQ(saved.has_value(), c.freeMoney);
+    if (saved && c.freeMoney) {
+      EXPECT_EQ((*saved)["can_take_free_money"], true);
     }
   }
 }
