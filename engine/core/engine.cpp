@@ -295,7 +295,8 @@ void Engine::runFrame() {
     std::vector<nlohmann::json> queue;
     queue.swap(asyncQueue_);
     for (const nlohmann::json& map : queue) {
-      if (!map.is_object() || !map.contains("id")) continue;
+      // Only maps with a text "id" are reports; anything else is ignored.
+      if (!map.is_object() || !map.contains("id") || !map["id"].is_string()) continue;
       for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
         Instance* i = order_[k];
         if (usable(i)) i->onAsync(map);

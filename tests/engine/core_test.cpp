@@ -63,6 +63,8 @@ TEST(EngineFrame, PhaseOrderAcrossARoomChange) {
   p.persistent = true;
   r.t->postAsync({{"id", "ping"}});
   r.t->postAsync(nlohmann::json::array({1, 2}));  // not a map: ignored
+  r.t->postAsync({{"id", 7}});                      // an id that is not text: ignored
+  r.t->postAsync({{"type", "reward"}});              // no id: ignored
   r.t.step();
   EXPECT_EQ(r.log, (Log{"A:create", "A:roomstart", "P:create", "A:async:ping", "P:async:ping",
                         "A:begin", "P:begin", "A:step", "P:step", "A:end", "P:end",
