@@ -528,11 +528,11 @@ void lowerSleevePath(cairo_t* cr, int side, int kind) {
   if (kind == 4) {  // a bell sleeve widening to the wrist
     cairo_new_path(cr);
     const double x = side * 113;
-    cairo_move_to(cr, x - 27, 18);
-    cairo_line_to(cr, x + 27, 18);
+    cairo_move_to(cr, x - 27, 30);
+    cairo_curve_to(cr, x - 10, 42, x + 10, 42, x + 27, 30);
     cairo_curve_to(cr, x + 30, -40, x + side * 8 + 46, -80, x + side * 8 + 48, -112);
     cairo_curve_to(cr, x + 10, -124, x - 10, -124, x + side * 8 - 48, -112);
-    cairo_curve_to(cr, x + side * 8 - 46, -80, x - 30, -40, x - 27, 18);
+    cairo_curve_to(cr, x + side * 8 - 46, -80, x - 30, -40, x - 27, 30);
     cairo_close_path(cr);
   } else {
     capsule(cr, side * 113, 12, side * 121, -100, 26, 23);
@@ -754,7 +754,7 @@ bool isSkirt(int kind) { return kind == 0 || kind == 3 || kind == 4 || kind == 6
 BottomStyle bottomStyleOf(int i, std::uint32_t k) {
   BottomStyle st;
   st.kind = i % 7;
-  st.length = st.kind == 3 ? 120 : st.kind == 4 ? 250 : st.kind == 6 ? 210 : 140.0 + (i % 4) * 40;
+  st.length = st.kind == 3 ? 150 : st.kind == 4 ? 250 : st.kind == 6 ? 210 : 140.0 + (i % 4) * 40;
   st.flare = st.kind == 3 ? 95 : st.kind == 6 ? -8 : 15.0 + (i % 3) * 22;
   st.patternKind = static_cast<int>((k >> 7) % 6);
   st.lace = (i / 2) % 2 == 0;
@@ -797,7 +797,11 @@ void shortsPath(cairo_t* cr, double top, double legEnd) {
 void bottomLayers(std::vector<Layer>& out, const ThingInfo& t, const BottomStyle& st, const std::string& mid,
                   double top = -10, const std::string& skirtSlot = "butt") {
   const Rgb c = baseOf(t), detailC = detailOf(t), lining = liningOf(t);
-  auto name = [&](const std::string& slot) { return clothes(slot) + "_" + mid + t.text; };
+  // the layers only a full has (their slot names end in "_f") take the plain number
+  auto name = [&](const std::string& slot) {
+    const bool fullLayer = slot.size() > 2 && slot.compare(slot.size() - 2, 2, "_f") == 0;
+    return clothes(slot) + "_" + (fullLayer ? "" : mid) + t.text;
+  };
   auto add = [&](const std::string& slot, bool painted, Box b, std::function<void(cairo_t*)> p) {
     out.push_back({clothes(slot), name(slot), painted, b, std::move(p)});
   };
@@ -839,12 +843,12 @@ void bottomLayers(std::vector<Layer>& out, const ThingInfo& t, const BottomStyle
     if (st.kind == 3 || st.kind == 0) {
       // an under-skirt peeking below the hem: a tinted tier, then white tulle under it
       add("butt_under", true, b, [=](cairo_t* cr) {
-        skirtPath(cr, top - 10, len + 18, fl + 10, waves + 2);
+        skirtPath(cr, top - 10, len + 14, fl * 0.85, waves + 2);
         softFill(cr, darker(c, 0.04), top, top - len - 18, 2.5);
       });
       if (!full)
         add("butt_under_unp", false, b, [=](cairo_t* cr) {
-          skirtPath(cr, top - 20, len + 32, fl + 16, waves + 4);
+          skirtPath(cr, top - 20, len + 26, fl * 0.75, waves + 4);
           setColor(cr, {1, 1, 1}, 0.9);
           cairo_fill_preserve(cr);
           cairo_set_line_width(cr, 1.5);
