@@ -2348,8 +2348,16 @@ void thingIcons(const Pack& pack, const std::string& name, int index, const std:
   compose(p.cr(), painted, {}, ox, oy, scale);
   pack.png(assets::thingIconPath(name, index, false), p);
   if (!unpainted.empty()) {
+    // The game draws this picture over the painted one. Where a painted layer lies over an
+    // unpainted one on the girl (a skirt over its lining), the painted layer cuts it away here,
+    // so the pair shows the layers in the girl's order.
     Canvas q(240, 240);
-    compose(q.cr(), unpainted, {}, ox, oy, scale);
+    for (const Layer* l : inDrawOrder(order, layers)) {
+      cairo_save(q.cr());
+      if (l->painted) cairo_set_operator(q.cr(), CAIRO_OPERATOR_DEST_OUT);
+      compose(q.cr(), {l}, {}, ox, oy, scale);
+      cairo_restore(q.cr());
+    }
     pack.png(assets::thingIconPath(name, index, true), q);
   }
 }
