@@ -255,7 +255,7 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
   if (only == "girl") pictures.clear();
   const int girlW = 640, girlH = (only.empty() || only == "girl") ? 1200 : 0;
   const int rows = static_cast<int>((pictures.size() + cols - 1) / cols);
-  const int poseRow = only == "girl" ? 560 : 0;
+  const int poseRow = only == "girl" ? 1160 : 0;
   const int giftH = (only.empty() || only == "girl" || only == "gift") ? 300 : 0;
   const int W = std::max(cols * cell, 2 * girlW), H = girlH + poseRow + giftH + rows * (cell + label) + 20;
   Canvas sheet(W, H);
@@ -273,13 +273,20 @@ bool writeContactSheet(const std::string& packageDir, const std::string& file, c
     }
   }
   if (poseRow > 0) {
-    // the eight photo poses and four reactions, half size, dressed
+    // every named animation half size, dressed: the photo poses held and the intro ones, then
+    // the group reactions at a moment in their middle
     const auto held = girlAttachments(girl);
-    const char* anims[] = {"photo_pose_1", "photo_pose_2", "photo_pose_3", "photo_pose_4", "photo_pose_5",
-                           "photo_pose_6", "photo_pose_7", "photo_pose_8", "animation4", "idea", "think", "emotion_2"};
-    for (int i = 0; i < 12; ++i)
-      drawSkeleton(cr, girl, W / 12.0 * (i + 0.5), girlH + poseRow / 2.0, 0.5, dressedLook(held, i), anims[i],
-                   i < 8 ? 0.0 : 0.6);
+    const std::pair<const char*, double> anims[] = {
+        {"photo_pose_1", 0}, {"photo_pose_2", 0}, {"photo_pose_3", 0}, {"photo_pose_4", 0}, {"photo_pose_5", 0},
+        {"photo_pose_6", 0}, {"photo_pose_7", 0}, {"photo_pose_8", 0}, {"head", 0.4}, {"idea", 0.6},
+        {"think", 0.6}, {"to_photo_pose_6", 0.2}, {"animation1", 0.25}, {"animation2", 0.6}, {"animation3", 0.45},
+        {"animation4", 0.6}, {"animation5", 0.3}, {"animation6", 0.5}, {"animation7", 0.3}, {"animation8", 0.6},
+        {"emotion_1", 0.3}, {"emotion_2", 0.6}, {"emotion_3", 0.2}, {"emotion_4", 0.6}};
+    for (int i = 0; i < 24; ++i) {
+      const double x = W / 12.0 * (i % 12 + 0.5), y = girlH + poseRow / 4.0 * (2 * (i / 12) + 1);
+      drawSkeleton(cr, girl, x, y, 0.5, dressedLook(held, i), anims[i].first, anims[i].second);
+      drawText(cr, fonts.regular(), anims[i].first, x, y + poseRow / 4.0 - 12, 14, W / 12.0, pal::ink, pal::ink, 0);
+    }
   }
   if (giftH > 0) {
     // the gift box through its animations, the prize things in its slots once it opens

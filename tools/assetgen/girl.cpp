@@ -2,6 +2,24 @@
 // slots of its category, the start outfits "ss_1".."ss_6", her animations; the thing icons drawn
 // from the same layers; the category icons; the start-girl pictures of the menu.
 //
+// Layers per category (the names the girl model composes; assets::girlNamedAttachments):
+//   top: body, its back (neckline back, the longer back of a high-low hem), lining, hood or back
+//     bow, details, sleeves by shape with trims and cuffs;
+//   bottom: the skirt, shorts or trousers, its inside behind the legs, an under-skirt and tulle,
+//     a top tier, lace or waistband, pockets, side stripes or turn-ups, ankle flares, knee socks
+//     and a belt worn over the top ("body_long", which the game never tints);
+//   full and dress: the top and bottom layers with "f_", a dress's skirt over the bodice
+//     ("butt_top"), sash or belt, overall straps and bib pocket, back bow, flower, gloves, a bag.
+//     The four full-only slots "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f" and
+//     "body_front_unp_f_98" stay without pictures: only a full or dress empties them, so a
+//     picture there would stay on over the next top;
+//   shoes: shoe, sole, heel, heel tab, laces or bow, boot shaft or ankle strap, the toe over the
+//     shaft with its laces or buckle;
+//   glasses: frame, arms and lens colour behind the fringe, glints and decorations in front;
+//   necklace: the chain on the clothes, the pendant in front; hair: ties on back hair and clips.
+// Painted layers are pale so that the game's tint shows; unpainted ones have their own colours.
+// Shapes vary with the attachment index, so neighbouring things in the bar differ in outline.
+//
 // Drawing happens in skeleton units with the y axis up. The girl's origin is her middle: feet at
 // y = -510, top of the head at y = +510.
 #include <algorithm>
@@ -625,12 +643,11 @@ void topLayers(std::vector<Layer>& out, const ThingInfo& t, const TopStyle& st, 
     add("body_back_back_unp", false, {-150, -60, 150, 40}, [=](cairo_t* cr) {
       // a big bow tied at the back: its loops show at the waist
       for (int side = -1; side <= 1; side += 2) {
-        ellipse(cr, side * 108, -8, 40, 26);
-        setColor(cr, detailC);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, 2.5);
-        setColor(cr, darker(detailC, 0.3));
-        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 60, -10);
+        cairo_curve_to(cr, side * 140, 40, side * 160, -50, side * 60, -20);
+        cairo_close_path(cr);
+        softFill(cr, detailC, 20, -40, 2.5);
       }
     });
   }
