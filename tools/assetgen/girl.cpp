@@ -993,7 +993,8 @@ void bottomLayers(std::vector<Layer>& out, const ThingInfo& t, const BottomStyle
 
 void shoeLayers(std::vector<Layer>& out, const ThingInfo& t) {
   const Rgb c = baseOf(t);
-  const int kind = t.index % 6;  // 0 sneaker, 1 ballet, 2 boot, 3 sandal, 4 strap shoe, 5 high-top
+  // 0 sneaker, 1 ballet, 2 boot, 3 sandal, 4 strap shoe, 5 high-top: spread evenly over the numbers
+  const int kind = (t.index + t.index / 20) % 6;
   const Rgb detailC = t.painted ? pastel(t.k >> 4) : lighter(t.own, 0.6);
   const bool heel = t.index % 4 == 1 && kind != 0 && kind != 5;
   const std::string n = t.text;
@@ -1082,13 +1083,8 @@ void shoeLayers(std::vector<Layer>& out, const ThingInfo& t) {
     if (kind == 2 || kind == 5) {
       // the toe in front of the shaft, and laces or a buckle over it
       add("foot_" + S + "_top", "foot_" + S + "1", true, fb, [=](cairo_t* cr) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, fx - 36, -500);
-        cairo_curve_to(cr, fx - 38, -480, fx - 10, -470, fx + side * 10, -472);
-        cairo_curve_to(cr, fx + side * 30, -474, fx + 40, -486, fx + 36, -500);
-        cairo_curve_to(cr, fx + 38, -515, fx - 38, -515, fx - 36, -500);
-        cairo_close_path(cr);
-        softFill(cr, c, -470, -512, 3);
+        ellipse(cr, fx + side * 4, -498, 37, 17);
+        softFill(cr, c, -481, -515, 3);
       });
       add("foot_" + S + "_top_unp", "foot_" + S + "1_unp", false, fb, [=](cairo_t* cr) {
         if (kind == 5) {
@@ -1447,16 +1443,17 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                  }});
   if (style == 2 || style == 3 || style == 4) {
     const Rgb tie = pastel((t.k >> 6) + 1);
-    out.push_back({"mk_hair_back_unp", "mk_hair_back_unp_" + t.text, false, {-260, 380, 260, 560}, [=](cairo_t* cr) {
+    out.push_back({"mk_hair_back_unp", "mk_hair_back_unp_" + t.text, false, {-260, 240, 260, 570}, [=](cairo_t* cr) {
                      // the hair ties of a ponytail, pigtails or bun
                      cairo_new_path(cr);
+                     // where the tails come out below the hair over the head
                      if (style == 2)
-                       ellipse(cr, 152, 462, 30, 20);
+                       ellipse(cr, 180, 290, 48, 18);
                      else if (style == 3)
-                       for (int side = -1; side <= 1; side += 2) ellipse(cr, side * 166, 412, 28, 18);
+                       for (int side = -1; side <= 1; side += 2) ellipse(cr, side * 185, 280, 44, 17);
                      else
-                       ellipse(cr, 0, 480, 50, 14);
-                     softFill(cr, tie, 480, 440, 2.5);
+                       ellipse(cr, 0, 548, 50, 12);
+                     softFill(cr, tie, 560, 260, 2.5);
                    }});
   }
   if (t.k % 3 == 0) {
