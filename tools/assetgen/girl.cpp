@@ -914,7 +914,7 @@ void bottomLayers(std::vector<Layer>& out, const ThingInfo& t, const BottomStyle
           setColor(cr, darker(detailC, 0.3));
           cairo_stroke(cr);
         });
-      if (st.kind == 1 && st.lace && !full)
+      if (st.kind == 1 && st.lace && !st.pockets && !full)
         add("leg_" + S + "1_unp", false, b1, [=](cairo_t* cr) {  // turned-up hems
           roundedRect(cr, side * 47 - 40, end - 10, 80, 20, 9);
           setColor(cr, detailC);
@@ -2064,8 +2064,11 @@ struct Region {
 
 class GirlFile {
 public:
+  // Two layers under one name would race for one picture file: that is a fault of the drawing.
   void add(Region r) {
     std::lock_guard<std::mutex> lock(m_);
+    if (!names_.insert(r.skin + "|" + r.slot + "|" + r.att).second)
+      throw std::runtime_error("two pictures for " + r.slot + ": " + r.att);
     regions_.push_back(std::move(r));
   }
   std::vector<Region> regions() {
@@ -2080,6 +2083,7 @@ public:
 private:
   std::mutex m_;
   std::vector<Region> regions_;
+  std::set<std::string> names_;
 };
 
 const std::string kGirlDir = "sprites/res/spMainGirl/";
