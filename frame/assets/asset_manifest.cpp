@@ -130,6 +130,104 @@ std::vector<std::string> girlSlotNames() {
   return s;
 }
 
+std::vector<std::pair<std::string, std::string>> girlNamedAttachments(int bodySlot, const std::string& n) {
+  using Names = std::vector<std::pair<std::string, std::string>>;
+  Names out;
+  auto common = [&](const std::vector<std::string>& slots) {
+    for (const auto& s : slots) out.push_back({s, s + "_" + n});
+  };
+  const std::string c = "clothes/";
+  const std::vector<std::string> top{"body", "body_unp", "body_back", "body_back_unp", "body_back_back_unp",
+                                     "arm_left1", "arm_left1_unp", "arm_left2", "arm_left2_unp", "arm_right1",
+                                     "arm_right1_unp", "arm_right2", "arm_right2_unp"};
+  const std::vector<std::string> bottom{"butt", "butt_unp", "butt_under", "butt_under_unp", "butt_under_legs_unp",
+                                        "butt_top_legs", "leg_left1", "leg_left1_unp", "leg_left2", "leg_left2_unp",
+                                        "leg_left2_under", "leg_left2_under_unp", "leg_right1", "leg_right1_unp",
+                                        "leg_right2", "leg_right2_unp", "leg_right2_under", "leg_right2_under_unp",
+                                        "body_long"};
+  switch (bodySlot) {
+    case 0: common({"mk_head", "ear_l_1", "ear_r_1"}); break;
+    case 1: common({"mk_brow_r", "mk_brow_l", "mk_brow_l_unp", "mk_brow_r_unp"}); break;
+    case 2:
+      common(numbered("eyelids_", 1, 4));
+      common(numbered("eyelids_", 1, 4, "_unp"));
+      break;
+    case 3: common(numbered("shadow_col_", 1, 4)); break;
+    case 4:
+      for (int i = 1; i <= 4; ++i)
+        out.push_back({"shadow_col_unp_" + std::to_string(i), "shadow_col_" + std::to_string(5 - i) + "_" + n});
+      break;
+    case 5:
+    case 6:
+      out.push_back({"mk_eyes_pupil_unp", "mk_eyes_pupil_" + n + "_unp"});
+      out.push_back({"mk_eyes_unp", "mk_eyes_" + n + "_unp"});
+      if (bodySlot == 5) common({"mk_eyes", "mk_eyes_pupil"});
+      break;
+    case 7: common({"mk_lip_top", "mk_lip_down"}); break;
+    case 8: common({"mk_dec_lip_top", "mk_dec_lip_down"}); break;
+    case 9: common({"mk_hair_up", "mk_hair_back", "mk_hair_up_unp", "mk_hair_back_unp"}); break;
+    case 10:
+      for (const auto& s : top) out.push_back({c + s, c + s + "_" + n});
+      break;
+    case 11:
+      for (const auto& s : bottom) {
+        if (s == "body_long")
+          out.push_back({c + s, c + "body_" + n});
+        else if (s == "butt_under_unp") {
+          out.push_back({c + s, c + s + "_f_" + n});
+          out.push_back({c + s, c + s + "_" + n});
+        } else
+          out.push_back({c + s, c + s + "_" + n});
+      }
+      break;
+    case 12:
+    case 13: {
+      for (const auto& s : top) out.push_back({c + s, c + s + "_f_" + n});
+      for (const auto& s : bottom)
+        if (s != "butt_under_legs_unp" && s != "butt_top_legs" && s != "body_long") out.push_back({c + s, c + s + "_f_" + n});
+      for (const char* s : {"butt_top", "butt_takeup_unp", "butt_unp_top", "body_back_vorot_unp"})
+        out.push_back({c + s, c + s + "_f_" + n});
+      for (const char* s : {"arm_left2_top_f", "arm_left2_top_unp_f", "arm_left3_unp_f", "arm_right3_unp_f",
+                            "body_unp_f_y", "body_unp_f_b", "body_back_top_unp_f", "legs_under_unp_f",
+                            "leg_left1_top_unp_f", "leg_right1_top_unp_f", "leg_left2_unp_f", "leg_right2_unp_f"})
+        out.push_back({c + s, c + s + "_" + n});
+      out.push_back({c + "arm_left2_back_f", c + "arm_left2_back_" + n});
+      out.push_back({c + "body_front_unp_f_98", c + "body_front_unp_f_" + n});
+      break;
+    }
+    case 14:
+      for (const char* s : {"foot_left1", "foot_left1_unp", "foot_left1_under", "foot_left1_under_unp",
+                            "foot_left1_unp_back", "foot_left2", "foot_right1", "foot_right1_unp", "foot_right1_under",
+                            "foot_right1_under_unp", "foot_right1_unp_back", "foot_right2"})
+        out.push_back({c + s, c + s + "_" + n});
+      out.push_back({c + "foot_left_top", c + "foot_left1_" + n});
+      out.push_back({c + "foot_right_top", c + "foot_right1_" + n});
+      out.push_back({c + "foot_left_top_unp", c + "foot_left1_unp_" + n});
+      out.push_back({c + "foot_left1_top_unp", c + "foot_left1_unp_" + n});
+      out.push_back({c + "foot_right_top_unp", c + "foot_right1_unp_" + n});
+      out.push_back({c + "foot_right1_top_unp", c + "foot_right1_unp_" + n});
+      break;
+    case 15: common({"print"}); break;
+    case 16:
+      common({"glasses"});
+      for (const char* k : {"1", "2"}) {
+        const std::string att = std::string("glasses_dop_") + k + "_" + n;
+        out.push_back({std::string("glasses_dop_back_") + k, att});
+        out.push_back({std::string("glasses_dop_front_") + k, att});
+      }
+      break;
+    case 17: common({"bezel"}); break;
+    case 18: common({"earring_left", "earring_right"}); break;
+    case 19:
+      out.push_back({"necklace", "necklace_" + n});
+      out.push_back({"necklace_front", "necklace_" + n});
+      break;
+    case 20: common({"bracelet_right", "bracelet_left"}); break;
+    default: break;
+  }
+  return out;
+}
+
 std::vector<std::string> girlAnimationNames() {
   std::vector<std::string> a{"idle", "idle2", "head", "idea", "think"};
   append(a, numbered("animation", 1, 8));

@@ -15,6 +15,7 @@
 //   - fonts: the display font "Tirvofont-Regular.ttf" at the package root, the text font in
 //     "fonts/".
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace assets {
@@ -63,6 +64,12 @@ std::vector<SkeletonNeeds> skeletonNeeds();
 std::string girlSkeletonPath();
 // Every slot name the girl model's operations name.
 std::vector<std::string> girlSlotNames();
+// The attachments one set operation of the girl model names, as (slot, attachment) pairs in
+// the order it names them, for a body slot number (0..20) and the number as it enters the names
+// (body slot 8 has already lost its 100; start looks give texts such as "ss_1"). A top (10) or
+// bottom (11) gives its own group only. The slot "clothes/butt_under_unp" appears twice: its
+// second name wins where the skeleton holds it.
+std::vector<std::pair<std::string, std::string>> girlNamedAttachments(int bodySlot, const std::string& number);
 // Every animation the girl plays.
 std::vector<std::string> girlAnimationNames();
 

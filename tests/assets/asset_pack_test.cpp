@@ -255,6 +255,116 @@ TEST_F(AssetPack, IconsArePaleWhereTheGameTintsThemAndColouredElsewhere) {
   }
 }
 
+// The pictures of each of the girl's slots, by attachment name: default-skin region -> image file.
+std::map<std::string, std::map<std::string, fs::path>> girlPictures(const json& girl) {
+  std::map<std::string, std::map<std::string, fs::path>> out;
+  const fs::path folder = (kPackage / assets::girlSkeletonPath()).parent_path();
+  for (const auto& s : girl.at("skins"))
+    if (s.at("name") == "default")
+      for (const auto& [slot, atts] : s.at("attachments").items())
+        for (const auto& [name, a] : atts.items()) out[slot][name] = folder / (a.value("path", name) + ".png");
+  return out;
+}
+
+int modelNumber(const stThing& t) { return t.slot == BodySlot::unpaintedLips ? t.attachmentIndex - 100 : t.attachmentIndex; }
+
+TEST_F(AssetPack, GirlPicturesAreTheLayersTheModelComposes) {
+  const json girl = readJson(assets::girlSkeletonPath());
+  const auto pictures = girlPictures(girl);
+  auto held = [&](const std::string& slot, const std::string& name) {
+    auto it = pictures.find(slot);
+    return it != pictures.end() && it->second.count(name) > 0;
+  };
+  // everything the model can name: the catalogue, the start looks, the faces, the preset lips
+  std::set<std::pair<std::string, std::string>> named;
+  auto name = [&](int bodySlot, const std::string& n) {
+    for (const auto& p : assets::girlNamedAttachments(bodySlot, n)) named.insert(p);
+  };
+  for (WearCategory c : kWearCategories)
+    for (const stThing& t : scDressupGetThings(c)) name(static_cast<int>(t.slot), std::to_string(modelNumber(t)));
+  for (int k = 1; k <= 6; ++k) {
+    name(0, std::to_string(k));
+    name(10, "ss_" + std::to_string(k));
+    name(11, "ss_" + std::to_string(k));
+  }
+  name(7, "6");
+  std::set<std::pair<std::string, std::string>> setup;
+  for (const auto& s : girl.at("slots"))
+    if (s.contains("attachment")) setup.insert({s.at("name").get<std::string>(), s.at("attachment").get<std::string>()});
+
+  // a picture under a name the model never asks for is never seen
+  std::vector<std::string> unseen;
+  for (const auto& [slot, atts] : pictures)
+    for (const auto& [att, file] : atts)
+      if (!named.count({slot, att}) && !setup.count({slot, att})) unseen.push_back(slot + ": " + att);
+  EXPECT_TRUE(unseen.empty()) << "pictures the model never names:" << firstOf(unseen);
+
+  // The layers every thing of a category has (more are optional): glasses have their arms,
+  // lens colour, glints and decorations; clothes their back and sleeves; shoes their soles.
+  const std::map<WearCategory, std::vector<std::string>> always{
+      {WearCategory::top, {"clothes/body", "clothes/body_back", "clothes/arm_left1", "clothes/arm_right1"}},
+      {WearCategory::bottom, {"clothes/butt"}},
+      {WearCategory::full, {"clothes/body", "clothes/body_back", "clothes/arm_left1", "clothes/arm_right1", "clothes/butt"}},
+      {WearCategory::dress, {"clothes/body", "clothes/body_back", "clothes/arm_left1", "clothes/arm_right1", "clothes/butt_top"}},
+      {WearCategory::shoes, {"clothes/foot_left1", "clothes/foot_right1", "clothes/foot_left1_under_unp",
+                             "clothes/foot_right1_under_unp"}},
+      {WearCategory::hair, {"mk_hair_up", "mk_hair_back"}},
+      {WearCategory::glasses, {"glasses", "glasses_dop_back_1", "glasses_dop_front_1", "glasses_dop_back_2",
+                               "glasses_dop_front_2"}},
+      {WearCategory::necklace, {"necklace"}},
+  };
+  std::vector<std::string> bare;
+  for (const auto& [category, slots] : always)
+    for (const stThing& t : scDressupGetThings(category)) {
+      const auto names = assets::girlNamedAttachments(static_cast<int>(t.slot), std::to_string(t.attachmentIndex));
+      for (const auto& slot : slots) {
+        const bool has = std::any_of(names.begin(), names.end(),
+                                     [&](const auto& p) { return p.first == slot && held(p.first, p.second); });
+        if (!has) bare.push_back(t.name + " " + std::to_string(t.attachmentIndex) + " has nothing on " + slot);
+      }
+    }
+  EXPECT_TRUE(bare.empty()) << firstOf(bare);
+
+  // A bottom shows the full's under-layer of the same number where it has none of its own.
+  for (const stThing& t : scDressupGetThings(WearCategory::bottom)) {
+    const std::string n = std::to_string(t.attachmentIndex);
+    if (held("clothes/butt_under_unp", "clothes/butt_under_unp_f_" + n)) {
+      EXPECT_TRUE(held("clothes/butt_under_unp", "clothes/butt_under_unp_" + n)) << "bottom " << n;
+    }
+  }
+  // Only a full or a dress empties these slots, so a top or bottom chosen after one would still
+  // show their pictures: they stay without pictures.
+  for (const char* slot : {"clothes/butt_unp_top", "clothes/body_back_vorot_unp", "clothes/arm_left2_back_f",
+                           "clothes/body_front_unp_f_98"})
+    EXPECT_FALSE(pictures.count(slot)) << slot;
+}
+
+TEST_F(AssetPack, TintedClothesLayersArePale) {
+  // The game multiplies these slots by the thing's colour: their pictures must be pale for the
+  // colour to show as chosen. Layers the game never tints keep their own colours.
+  const std::set<std::string> tintedSlots{
+      "clothes/body", "clothes/body_back", "clothes/arm_left1", "clothes/arm_left2", "clothes/arm_right1",
+      "clothes/arm_right2", "clothes/butt_top", "clothes/butt", "clothes/leg_left1", "clothes/leg_left2",
+      "clothes/leg_left2_under", "clothes/leg_right1", "clothes/leg_right2", "clothes/leg_right2_under",
+      "clothes/arm_left2_top_f", "clothes/butt_under", "clothes/butt_top_legs", "clothes/foot_left1",
+      "clothes/foot_left2", "clothes/foot_left1_under", "clothes/foot_right1", "clothes/foot_right2",
+      "clothes/foot_right1_under", "clothes/foot_right_top", "clothes/foot_left_top"};
+  const json girl = readJson(assets::girlSkeletonPath());
+  const auto pictures = girlPictures(girl);
+  std::vector<std::string> dark;
+  for (WearCategory c : {WearCategory::top, WearCategory::bottom, WearCategory::full, WearCategory::dress, WearCategory::shoes})
+    for (const stThing& t : scDressupGetThings(c)) {
+      if (!t.paletteShow && t.startThingColor == kColourWhite) continue;
+      for (const auto& [slot, att] : assets::girlNamedAttachments(static_cast<int>(t.slot), std::to_string(t.attachmentIndex))) {
+        if (!tintedSlots.count(slot) || !pictures.count(slot) || !pictures.at(slot).count(att)) continue;
+        const Ink ink = inkOf(pictures.at(slot).at(att));
+        if (ink.pixels > 0 && (ink.light < 0.75 || ink.chroma > 0.12))
+          dark.push_back(slot + ": " + att + " light " + std::to_string(ink.light) + " chroma " + std::to_string(ink.chroma));
+      }
+    }
+  EXPECT_TRUE(dark.empty()) << "tinted layers that are not pale:" << firstOf(dark);
+}
+
 struct PresetLook {
   int menuIndex, face, lashes, eyes, lip, hair;
   const char* outfit;

@@ -2,6 +2,24 @@
 // slots of its category, the start outfits "ss_1".."ss_6", her animations; the thing icons drawn
 // from the same layers; the category icons; the start-girl pictures of the menu.
 //
+// Layers per category (the names the girl model composes; assets::girlNamedAttachments):
+//   top: body, its back (neckline back, the longer back of a high-low hem), lining, hood or back
+//     bow, details, sleeves by shape with trims and cuffs;
+//   bottom: the skirt, shorts or trousers, its inside behind the legs, an under-skirt and tulle,
+//     a top tier, lace or waistband, pockets, side stripes or turn-ups, ankle flares, knee socks
+//     and a belt worn over the top ("body_long", which the game never tints);
+//   full and dress: the top and bottom layers with "f_", a dress's skirt over the bodice
+//     ("butt_top"), sash or belt, overall straps and bib pocket, back bow, flower, gloves, a bag.
+//     The four full-only slots "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f" and
+//     "body_front_unp_f_98" stay without pictures: only a full or dress empties them, so a
+//     picture there would stay on over the next top;
+//   shoes: shoe, sole, heel, heel tab, laces or bow, boot shaft or ankle strap, the toe over the
+//     shaft with its laces or buckle;
+//   glasses: frame, arms and lens colour behind the fringe, glints and decorations in front;
+//   necklace: the chain on the clothes, the pendant in front; hair: ties on back hair and clips.
+// Painted layers are pale so that the game's tint shows; unpainted ones have their own colours.
+// Shapes vary with the attachment index, so neighbouring things in the bar differ in outline.
+//
 // Drawing happens in skeleton units with the y axis up. The girl's origin is her middle: feet at
 // y = -510, top of the head at y = +510.
 #include <algorithm>
@@ -90,6 +108,9 @@ std::vector<SlotDef> slotOrder() {
   c("body_back_top_unp_f", "torso");
   c("body_back_vorot_unp", "torso");
   c("arm_left2_back_f", "forearm_left");
+  // the insides of skirts show behind the legs
+  c("legs_under_unp_f", "hip");
+  c("butt_under_legs_unp", "hip");
   for (const char* side : {"left", "right"}) {
     const std::string S = side;
     add("skin_leg_" + S + "1", "leg_" + S);
@@ -98,8 +119,6 @@ std::vector<SlotDef> slotOrder() {
   }
   c("leg_left2_back_unp_f", "shin_left");
   c("leg_right2_back_unp_f", "shin_right");
-  c("legs_under_unp_f", "hip");
-  c("butt_under_legs_unp", "hip");
   for (const char* side : {"left", "right"}) {
     const std::string S = side;
     c("leg_" + S + "2_under", "shin_" + S);
@@ -137,9 +156,9 @@ std::vector<SlotDef> slotOrder() {
   c("butt", "hip");
   c("butt_unp", "hip");
   c("butt_top_legs", "hip");
-  c("body_long", "torso");
   c("body", "torso");
   c("body_unp", "torso");
+  c("body_long", "torso");  // a bottom's belt, worn over the top
   c("body_unp_f_y", "torso");
   c("body_unp_f_b", "torso");
   c("body_front_unp_f_98", "torso");
@@ -407,13 +426,62 @@ std::vector<Layer> bodyLayers(int face, const std::string& suffix) {
 
 // ---------------------------------------------------------------- clothes shapes
 
-struct TopStyle {
-  int sleeves;   // 0 none, 1 short, 2 long
-  double hem;    // y of the hem
-  int neck;      // 0 round, 1 v, 2 collar, 3 turtle
-  int patternKind;
-  bool detail;   // buttons/bow/heart in own colours
+struct ThingInfo {
+  int category = 0;
+  int index = 0;        // attachment index as the catalogue gives it
+  int number = 0;       // number in attachment names (lip numbers above 100 lose 100)
+  std::string text;     // the number as text, or "ss_k"
+  bool painted = true;  // the main layers take the game's tint
+  Rgb own;              // own colour for untinted layers
+  std::uint32_t k = 0;  // variant seed
 };
+
+Rgb baseOf(const ThingInfo& t) { return t.painted ? kLight : t.own; }
+// Colour of small parts in their own colours (buttons, bows, trims): a pastel that differs
+// from the thing's own colour.
+Rgb detailOf(const ThingInfo& t) { return t.painted ? pastel(t.k >> 3) : lighter(t.own, 0.6); }
+// A soft lining shade for the insides of clothes.
+Rgb liningOf(const ThingInfo& t) { return t.painted ? hex(0xe9dde8) : darker(t.own, 0.18); }
+
+std::string clothes(const std::string& slot) { return "clothes/" + slot; }
+
+// A row of little round scallops along a line (lace, ruffles).
+void scallops(cairo_t* cr, double x0, double x1, double y, double r) {
+  const int n = std::max(2, static_cast<int>((x1 - x0) / (r * 1.6)));
+  for (int i = 0; i <= n; ++i) circlePath(cr, x0 + (x1 - x0) * i / n, y, r);
+}
+
+void fillLace(cairo_t* cr, Rgb c = {1, 1, 1}) {
+  setColor(cr, c, 0.96);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  setColor(cr, darker(c, 0.15));
+  cairo_stroke(cr);
+}
+
+// ---------------------------------------------------------------- tops
+
+struct TopStyle {
+  int sleeves = 2;      // 0 straps, 1 puff, 2 short, 3 long, 4 bell
+  double hem = -40;     // y of the front hem
+  int hemKind = 0;      // 0 straight, 1 peplum, 2 tunic, 3 high-low (longer at the back)
+  int neck = 0;         // 0 round, 1 v, 2 collar, 3 turtle, 4 square
+  int patternKind = 0;
+  int detail = 0;       // 0 none, 1 buttons, 2 bow, 3 heart, 4 pocket
+  int back = 0;         // 0 none, 1 hood, 2 back bow
+};
+
+TopStyle topStyleOf(int i, std::uint32_t k) {
+  TopStyle st;
+  st.sleeves = i % 5;
+  st.hemKind = (i / 5 + i) % 4;
+  st.hem = st.hemKind == 2 ? -120 : st.hemKind == 1 ? -35 : -30.0 - (i % 3) * 22;
+  st.neck = (i + i / 3) % 5;
+  st.patternKind = static_cast<int>((k >> 7) % 6);
+  st.detail = (i * 3 + 1) % 5;
+  st.back = st.sleeves == 3 && st.neck != 3 ? 1 : (i % 7 == 2 ? 2 : 0);
+  return st;
+}
 
 void torsoPath(cairo_t* cr, double hem, double flare, int neck, double shoulder = 98) {
   cairo_new_path(cr);
@@ -428,6 +496,11 @@ void torsoPath(cairo_t* cr, double hem, double flare, int neck, double shoulder 
     cairo_line_to(cr, -40, topY + 4);
     cairo_line_to(cr, 0, 95);
     cairo_line_to(cr, 40, topY + 4);
+  } else if (neck == 4) {
+    cairo_line_to(cr, -50, topY + 2);
+    cairo_line_to(cr, -46, 122);
+    cairo_curve_to(cr, -20, 116, 20, 116, 46, 122);
+    cairo_line_to(cr, 50, topY + 2);
   } else {
     cairo_line_to(cr, -42, topY + 4);
     cairo_curve_to(cr, -30, 128, 30, 128, 42, topY + 4);
@@ -441,25 +514,280 @@ void torsoPath(cairo_t* cr, double hem, double flare, int neck, double shoulder 
   cairo_close_path(cr);
 }
 
-void sleevePath(cairo_t* cr, int side, bool upper, double cuffLen) {
-  if (upper) {
-    const double ey = 150 - cuffLen;
-    const double ex = side * (95 + 18 * (cuffLen / 140));
-    capsule(cr, side * 92, 150, ex, ey, 36, 30);
+// A flared frill under a hem at y, from x = -w to w.
+void peplumPath(cairo_t* cr, double y, double w, double depth) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -w + 8, y + 14);
+  cairo_line_to(cr, w - 8, y + 14);
+  cairo_curve_to(cr, w + 10, y, w + 20, y - depth * 0.5, w + 24, y - depth);
+  const int waves = 5;
+  for (int i = 0; i < waves; ++i) {
+    const double xa = (w + 24) - (i + 1) * (2 * w + 48) / waves;
+    const double xm = xa + (2 * w + 48) / waves / 2;
+    cairo_curve_to(cr, xm + 10, y - depth - 14, xm - 10, y - depth - 14, xa, y - depth);
+  }
+  cairo_curve_to(cr, -w - 20, y - depth * 0.5, -w - 10, y, -w + 8, y + 14);
+  cairo_close_path(cr);
+}
+
+void upperSleevePath(cairo_t* cr, int side, int kind) {
+  if (kind == 0) {  // a strap over the shoulder
+    roundedRect(cr, side * 72 - 12, 120, 24, 56, 10);
+  } else if (kind == 1) {  // puff
+    ellipse(cr, side * 98, 138, 44, 40);
+  } else if (kind == 2) {  // short
+    capsule(cr, side * 92, 150, side * 104, 82, 36, 31);
+  } else {
+    capsule(cr, side * 92, 150, side * 113, 12, 36, 28);
+  }
+}
+
+void lowerSleevePath(cairo_t* cr, int side, int kind) {
+  if (kind == 4) {  // a bell sleeve widening to the wrist
+    cairo_new_path(cr);
+    const double x = side * 113;
+    cairo_move_to(cr, x - 27, 30);
+    cairo_curve_to(cr, x - 10, 42, x + 10, 42, x + 27, 30);
+    cairo_curve_to(cr, x + 30, -40, x + side * 8 + 46, -80, x + side * 8 + 48, -112);
+    cairo_curve_to(cr, x + 10, -124, x - 10, -124, x + side * 8 - 48, -112);
+    cairo_curve_to(cr, x + side * 8 - 46, -80, x - 30, -40, x - 27, 30);
+    cairo_close_path(cr);
   } else {
     capsule(cr, side * 113, 12, side * 121, -100, 26, 23);
   }
 }
 
-void skirtPath(cairo_t* cr, double top, double length, double flare) {
+// Draws a painted part: gradient fill with rim, then the pattern over the same path.
+template <class PathFn>
+void clothPart(cairo_t* cr, PathFn path, Rgb c, double top, double bottom, int pk, Box b) {
+  path(cr);
+  softFill(cr, c, top, bottom, 3);
+  path(cr);
+  pattern(cr, pk, c, b);
+}
+
+// top-like layers, `mid` = "" for tops or "f_" for full/dress (slot + "_" + mid + number)
+void topLayers(std::vector<Layer>& out, const ThingInfo& t, const TopStyle& st, const std::string& mid) {
+  const Rgb c = baseOf(t), detailC = detailOf(t), lining = liningOf(t);
+  auto name = [&](const std::string& slot) { return clothes(slot) + "_" + mid + t.text; };
+  auto add = [&](const std::string& slot, bool painted, Box b, std::function<void(cairo_t*)> p) {
+    out.push_back({clothes(slot), name(slot), painted, b, std::move(p)});
+  };
+  const double hem = st.hem;
+  const double flare = st.hemKind == 2 ? 22 : hem < -60 ? 10 : 0;
+  const int neck = st.neck, pk = st.patternKind, sleeves = st.sleeves;
+  const Box bodyBox{-140, hem - 60, 140, 240};
+  add("body", true, bodyBox, [=](cairo_t* cr) {
+    if (st.hemKind == 1) clothPart(cr, [=](cairo_t* c2) { peplumPath(c2, hem + 6, 78, 46); }, c, hem + 20, hem - 40, pk, bodyBox);
+    clothPart(cr, [=](cairo_t* c2) { torsoPath(c2, hem, flare, neck); }, c, 200, hem, pk, bodyBox);
+    if (st.hemKind == 1) {  // the seam of the frill
+      cairo_move_to(cr, -76, hem + 8);
+      cairo_curve_to(cr, -30, hem, 30, hem, 76, hem + 8);
+      cairo_set_line_width(cr, 3);
+      setColor(cr, darker(c, 0.18));
+      cairo_stroke(cr);
+    }
+  });
+  // the back: the back of the neckline behind the neck, and the longer back of a high-low hem
+  const Box backBox{-130, hem - 70, 130, 215};
+  add("body_back", true, backBox, [=](cairo_t* cr) {
+    auto backPath = [=](cairo_t* c2) {
+      cairo_new_path(c2);
+      if (neck == 3) {
+        roundedRect(c2, -36, 150, 72, 62, 16);
+      } else {
+        cairo_move_to(c2, -90, 160);
+        cairo_curve_to(c2, -60, 196, 60, 196, 90, 160);
+        cairo_close_path(c2);
+      }
+      if (st.hemKind == 3) {
+        cairo_move_to(c2, -80, hem + 30);
+        cairo_curve_to(c2, -84, hem - 40, 84, hem - 40, 80, hem + 30);
+        cairo_close_path(c2);
+      }
+    };
+    clothPart(cr, backPath, darker(c, 0.06), 200, hem - 40, pk, backBox);
+  });
+  add("body_back_unp", false, backBox, [=](cairo_t* cr) {
+    // the lining along the back neckline and under a high-low hem
+    cairo_new_path(cr);
+    cairo_move_to(cr, -70, 172);
+    cairo_curve_to(cr, -40, 188, 40, 188, 70, 172);
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColor(cr, lining);
+    if (neck != 3) cairo_stroke(cr);
+    cairo_new_path(cr);
+    if (st.hemKind == 3) {
+      cairo_move_to(cr, -74, hem - 4);
+      cairo_curve_to(cr, -60, hem - 30, 60, hem - 30, 74, hem - 4);
+      cairo_set_line_width(cr, 7);
+      setColor(cr, lining);
+      cairo_stroke(cr);
+    }
+  });
+  if (st.back == 1) {
+    add("body_back_back_unp", false, {-130, 120, 130, 260}, [=](cairo_t* cr) {
+      // a hood lying behind the shoulders, its lining showing
+      cairo_new_path(cr);
+      cairo_move_to(cr, -100, 150);
+      cairo_curve_to(cr, -130, 230, -60, 258, 0, 250);
+      cairo_curve_to(cr, 60, 258, 130, 230, 100, 150);
+      cairo_close_path(cr);
+      softFill(cr, t.painted ? hex(0xf1e6ee) : lighter(t.own, 0.35), 250, 150, 3);
+      ellipse(cr, 0, 215, 70, 24);
+      setColor(cr, lining);
+      cairo_fill(cr);
+    });
+  } else if (st.back == 2) {
+    add("body_back_back_unp", false, {-150, -60, 150, 40}, [=](cairo_t* cr) {
+      // a big bow tied at the back: its loops show at the waist
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 60, -10);
+        cairo_curve_to(cr, side * 140, 40, side * 160, -50, side * 60, -20);
+        cairo_close_path(cr);
+        softFill(cr, detailC, 20, -40, 2.5);
+      }
+    });
+  }
+  add("body_unp", false, {-90, hem - 10, 90, 200}, [=](cairo_t* cr) {
+    if (neck == 2) {  // a round white collar
+      for (int side = -1; side <= 1; side += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, side * 4, 136);
+        cairo_curve_to(cr, side * 30, 128, side * 62, 140, side * 58, 172);
+        cairo_curve_to(cr, side * 30, 176, side * 12, 160, side * 4, 136);
+        cairo_close_path(cr);
+        fillLace(cr);
+      }
+    } else if (neck == 0 || neck == 4) {  // a neckline trim
+      cairo_new_path(cr);
+      if (neck == 0) {
+        cairo_move_to(cr, -42, 172);
+        cairo_curve_to(cr, -30, 128, 30, 128, 42, 172);
+      } else {
+        cairo_move_to(cr, -50, 170);
+        cairo_line_to(cr, -46, 122);
+        cairo_curve_to(cr, -20, 116, 20, 116, 46, 122);
+        cairo_line_to(cr, 50, 170);
+      }
+      cairo_set_line_width(cr, 6);
+      setColor(cr, detailC);
+      cairo_stroke(cr);
+    }
+    const int d = st.detail;
+    if (d == 1) {
+      for (int i = 0; i < 3; ++i) circlePath(cr, 0, 100 - i * 36.0, 7);
+      setColor(cr, detailC);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 2);
+      setColor(cr, darker(detailC, 0.3));
+      cairo_stroke(cr);
+    } else if (d == 2) {
+      const double y = neck == 1 ? 100 : 128;
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, y);
+      cairo_curve_to(cr, -40, y + 28, -44, y - 28, 0, y);
+      cairo_curve_to(cr, 40, y + 28, 44, y - 28, 0, y);
+      setColor(cr, detailC);
+      cairo_fill(cr);
+      circlePath(cr, 0, y, 8);
+      setColor(cr, darker(detailC, 0.2));
+      cairo_fill(cr);
+    } else if (d == 3) {
+      shinyHeartUp(cr, 0, 50, 56, detailC);
+      cairo_new_path(cr);
+    } else if (d == 4) {
+      roundedRect(cr, 18, 34, 40, 40, 10);
+      setColor(cr, detailC);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 2);
+      setColor(cr, darker(detailC, 0.3));
+      cairo_stroke(cr);
+    }
+  });
+  for (int side = -1; side <= 1; side += 2) {
+    const std::string S = side < 0 ? "left" : "right";
+    const Box ub{side * 100.0 - 64, -30, side * 100.0 + 64, 200};
+    add("arm_" + S + "1", true, ub, [=](cairo_t* cr) {
+      clothPart(cr, [=](cairo_t* c2) { upperSleevePath(c2, side, sleeves); }, c, 190, 10, pk, ub);
+    });
+    if (sleeves == 1 || sleeves == 2) {
+      add("arm_" + S + "1_unp", false, ub, [=](cairo_t* cr) {
+        // a band around the sleeve's end
+        cairo_new_path(cr);
+        if (sleeves == 1) {
+          cairo_move_to(cr, side * 98 - 40, 112);
+          cairo_curve_to(cr, side * 98 - 20, 96, side * 98 + 20, 96, side * 98 + 40, 112);
+        } else {
+          cairo_move_to(cr, side * 104 - 30, 72);
+          cairo_curve_to(cr, side * 104 - 10, 62, side * 104 + 10, 62, side * 104 + 30, 72);
+        }
+        cairo_set_line_width(cr, 9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColor(cr, (st.detail % 2) ? Rgb{1, 1, 1} : detailC);
+        cairo_stroke(cr);
+      });
+    }
+    if (sleeves >= 3) {
+      const Box lb{side * 121.0 - 62, -135, side * 121.0 + 62, 45};
+      add("arm_" + S + "2", true, lb, [=](cairo_t* cr) {
+        clothPart(cr, [=](cairo_t* c2) { lowerSleevePath(c2, side, sleeves); }, c, 40, -120, pk, lb);
+      });
+      add("arm_" + S + "2_unp", false, lb, [=](cairo_t* cr) {
+        if (sleeves == 4) {  // lace along the bell's edge
+          cairo_new_path(cr);
+          scallops(cr, side * 121 - 44, side * 121 + 44, -116, 7);
+          fillLace(cr);
+        } else {  // a cuff
+          roundedRect(cr, side * 121 - 26, -108, 52, 20, 9);
+          setColor(cr, detailC);
+          cairo_fill_preserve(cr);
+          cairo_set_line_width(cr, 2);
+          setColor(cr, darker(detailC, 0.3));
+          cairo_stroke(cr);
+        }
+      });
+    }
+  }
+}
+
+// ---------------------------------------------------------------- bottoms
+
+struct BottomStyle {
+  int kind = 0;         // 0 skirt, 1 shorts, 2 trousers, 3 tutu, 4 tiered skirt, 5 flared trousers, 6 pencil skirt
+  double length = 170;  // skirt length
+  double flare = 30;
+  int patternKind = 0;
+  bool lace = false;    // a lace trim or a waistband in its own colour
+  bool socks = false;   // knee socks with a skirt or shorts
+  bool belt = false;    // a belt worn over the top
+  bool pockets = false;
+};
+
+bool isSkirt(int kind) { return kind == 0 || kind == 3 || kind == 4 || kind == 6; }
+
+BottomStyle bottomStyleOf(int i, std::uint32_t k) {
+  BottomStyle st;
+  st.kind = i % 7;
+  st.length = st.kind == 3 ? 150 : st.kind == 4 ? 250 : st.kind == 6 ? 210 : 140.0 + (i % 4) * 40;
+  st.flare = st.kind == 3 ? 95 : st.kind == 6 ? -8 : 15.0 + (i % 3) * 22;
+  st.patternKind = static_cast<int>((k >> 7) % 6);
+  st.lace = (i / 2) % 2 == 0;
+  st.socks = (isSkirt(st.kind) || st.kind == 1) && st.length < 230 && i % 3 != 1;
+  st.belt = i % 3 == 0 || st.kind == 6;
+  st.pockets = (st.kind == 2 || st.kind == 5 || st.kind == 1) && i % 2 == 0;
+  return st;
+}
+
+void skirtPath(cairo_t* cr, double top, double length, double flare, int waves = 6) {
   cairo_new_path(cr);
   const double bot = top - length;
   cairo_move_to(cr, -70, top);
   cairo_line_to(cr, 70, top);
   cairo_curve_to(cr, 84, top - length * 0.3, 90 + flare * 0.6, top - length * 0.7, 90 + flare, bot);
-  // scalloped hem
-  const int waves = 6;
-  for (int i = 0; i < waves; ++i) {
+  for (int i = 0; i < waves; ++i) {  // scalloped hem
     const double xa = (90 + flare) - (i + 1) * (180 + 2 * flare) / waves;
     const double xm = xa + (180 + 2 * flare) / waves / 2;
     cairo_curve_to(cr, xm + 8, bot - 16, xm - 8, bot - 16, xa, bot);
@@ -481,225 +809,310 @@ void shortsPath(cairo_t* cr, double top, double legEnd) {
   cairo_close_path(cr);
 }
 
-struct ThingInfo {
-  int category = 0;
-  int index = 0;        // attachment index as the catalogue gives it
-  int number = 0;       // number in attachment names (lip numbers above 100 lose 100)
-  std::string text;     // the number as text, or "ss_k"
-  bool painted = true;  // the main layers take the game's tint
-  Rgb own;              // own colour for untinted layers
-  std::uint32_t k = 0;  // variant seed
-};
-
-Rgb baseOf(const ThingInfo& t) { return t.painted ? kLight : t.own; }
-
-std::string clothes(const std::string& slot) { return "clothes/" + slot; }
-
-// top-like layers, `mid` = "" for tops or "f_" for full/dress (slot + "_" + mid + number)
-void topLayers(std::vector<Layer>& out, const ThingInfo& t, const TopStyle& st, const std::string& mid) {
-  const Rgb c = baseOf(t);
-  const Rgb detailC = t.painted ? pastel(t.k >> 3) : lighter(t.own, 0.6);
-  auto name = [&](const std::string& slot) { return clothes(slot) + "_" + mid + t.text; };
-  const double hem = st.hem;
-  const int neck = st.neck, pk = st.patternKind;
-  out.push_back({clothes("body"), name("body"), true, {-130, hem - 20, 130, 240}, [=](cairo_t* cr) {
-                   torsoPath(cr, hem, hem < -60 ? 10 : 0, neck);
-                   pattern(cr, pk, c, {-130, hem - 20, 130, 240});
-                   torsoPath(cr, hem, hem < -60 ? 10 : 0, neck);
-                   softFill(cr, c, 200, hem, 3);
-                   torsoPath(cr, hem, hem < -60 ? 10 : 0, neck);
-                   pattern(cr, pk, c, {-130, hem - 20, 130, 240});
-                 }});
-  if (st.detail) {
-    const int d = static_cast<int>((t.k >> 5) % 3);
-    out.push_back({clothes("body_unp"), name("body_unp"), false, {-60, 20, 60, 180}, [=](cairo_t* cr) {
-                     if (d == 0) {
-                       for (int i = 0; i < 3; ++i) circlePath(cr, 0, 120 - i * 40.0, 7);
-                       setColor(cr, detailC);
-                       cairo_fill_preserve(cr);
-                       cairo_set_line_width(cr, 2);
-                       setColor(cr, darker(detailC, 0.3));
-                       cairo_stroke(cr);
-                     } else if (d == 1) {
-                       cairo_new_path(cr);
-                       cairo_move_to(cr, 0, 132);
-                       cairo_curve_to(cr, -40, 160, -44, 104, 0, 132);
-                       cairo_curve_to(cr, 40, 160, 44, 104, 0, 132);
-                       setColor(cr, detailC);
-                       cairo_fill(cr);
-                       circlePath(cr, 0, 132, 8);
-                       setColor(cr, darker(detailC, 0.2));
-                       cairo_fill(cr);
-                     } else {
-                       shinyHeartUp(cr, 0, 80, 60, detailC);
-                       cairo_new_path(cr);
-                     }
-                   }});
-  }
-  if (st.sleeves > 0) {
-    for (int side = -1; side <= 1; side += 2) {
-      const std::string S = side < 0 ? "left" : "right";
-      const double len = st.sleeves == 1 ? 70 : 140;
-      out.push_back({clothes("arm_" + S + "1"), name("arm_" + S + "1"), true,
-                     {side * 100.0 - 60, -20, side * 100.0 + 60, 200}, [=](cairo_t* cr) {
-                       sleevePath(cr, side, true, len);
-                       softFill(cr, c, 190, 150 - len, 3);
-                       sleevePath(cr, side, true, len);
-                       pattern(cr, pk, c, {side * 100.0 - 60, -20, side * 100.0 + 60, 200});
-                     }});
-      if (st.sleeves == 2)
-        out.push_back({clothes("arm_" + S + "2"), name("arm_" + S + "2"), true,
-                       {side * 117.0 - 40, -130, side * 117.0 + 40, 45}, [=](cairo_t* cr) {
-                         sleevePath(cr, side, false, 0);
-                         softFill(cr, c, 40, -125, 3);
-                         sleevePath(cr, side, false, 0);
-                         pattern(cr, pk, c, {side * 117.0 - 40, -130, side * 117.0 + 40, 45});
-                       }});
-    }
-  }
-}
-
-struct BottomStyle {
-  int kind;       // 0 skirt, 1 shorts, 2 trousers
-  double length;  // skirt length
-  double flare;
-  int patternKind;
-  bool detail;
-};
-
+// `mid` as for topLayers; `skirtSlot` is where the skirt itself goes ("butt", or "butt_top" for a
+// dress, whose skirt lies over the bodice's hem).
 void bottomLayers(std::vector<Layer>& out, const ThingInfo& t, const BottomStyle& st, const std::string& mid,
-                  double top = -10) {
-  const Rgb c = baseOf(t);
-  const Rgb detailC = t.painted ? pastel(t.k >> 3) : lighter(t.own, 0.6);
-  auto name = [&](const std::string& slot) { return clothes(slot) + "_" + mid + t.text; };
+                  double top = -10, const std::string& skirtSlot = "butt") {
+  const Rgb c = baseOf(t), detailC = detailOf(t), lining = liningOf(t);
+  // the layers only a full has (their slot names end in "_f") take the plain number
+  auto name = [&](const std::string& slot) {
+    const bool fullLayer = slot.size() > 2 && slot.compare(slot.size() - 2, 2, "_f") == 0;
+    return clothes(slot) + "_" + (fullLayer ? "" : mid) + t.text;
+  };
+  auto add = [&](const std::string& slot, bool painted, Box b, std::function<void(cairo_t*)> p) {
+    out.push_back({clothes(slot), name(slot), painted, b, std::move(p)});
+  };
   const int pk = st.patternKind;
-  if (st.kind == 0) {
+  const bool full = !mid.empty();
+  if (isSkirt(st.kind)) {
     const double len = st.length, fl = st.flare;
-    const Box b{-150, top - len - 30, 150, top + 10};
-    out.push_back({clothes("butt"), name("butt"), true, b, [=](cairo_t* cr) {
-                     skirtPath(cr, top, len, fl);
-                     softFill(cr, c, top, top - len, 3);
-                     skirtPath(cr, top, len, fl);
-                     pattern(cr, pk, c, b);
-                     // pleats
-                     for (int i = -2; i <= 2; ++i) {
-                       cairo_move_to(cr, i * 26.0, top - 10);
-                       cairo_line_to(cr, i * (36.0 + fl * 0.25), top - len + 14);
-                     }
-                     cairo_set_line_width(cr, 2.5);
-                     setColor(cr, darker(c, 0.12), 0.8);
-                     cairo_stroke(cr);
-                   }});
-    if (st.detail)
-      out.push_back({clothes("butt_unp"), name("butt_unp"), false, b, [=](cairo_t* cr) {
-                       // a lace trim along the hem
-                       const double bot = top - len;
-                       for (int i = 0; i < 9; ++i) {
-                         const double x = -90 - fl + i * (180 + 2 * fl) / 8.0;
-                         circlePath(cr, x, bot - 4, 9);
-                       }
-                       setColor(cr, {1, 1, 1}, 0.95);
-                       cairo_fill(cr);
-                       cairo_rectangle(cr, -72, top - 16, 144, 14);
-                       setColor(cr, detailC);
-                       cairo_fill(cr);
-                     }});
+    const Box b{-200, top - len - 40, 200, top + 10};
+    const int waves = st.kind == 3 ? 9 : st.kind == 6 ? 3 : 6;
+    auto skirt = [=](cairo_t* cr) {
+      clothPart(cr, [=](cairo_t* c2) { skirtPath(c2, top, len, fl, waves); }, c, top, top - len, pk, b);
+      if (st.kind != 6) {  // pleats
+        for (int i = -2; i <= 2; ++i) {
+          cairo_move_to(cr, i * 26.0, top - 10);
+          cairo_line_to(cr, i * (36.0 + fl * 0.25), top - len + 14);
+        }
+        cairo_set_line_width(cr, 2.5);
+        setColor(cr, darker(c, 0.12), 0.8);
+        cairo_stroke(cr);
+      }
+      if (st.kind == 4) {  // the seams of the tiers
+        for (int tier = 1; tier <= 2; ++tier) {
+          const double y = top - len * tier / 3.0, w = 84 + fl * 0.6 * tier / 3.0 + 8;
+          cairo_move_to(cr, -w, y);
+          cairo_curve_to(cr, -w / 2, y - 10, w / 2, y - 10, w, y);
+        }
+        cairo_set_line_width(cr, 4);
+        setColor(cr, darker(c, 0.16));
+        cairo_stroke(cr);
+      }
+    };
+    if (skirtSlot == "butt") add("butt", true, b, skirt);
+    else add(skirtSlot, true, b, skirt);
+    // the inside of the skirt behind the legs
+    add(full ? "legs_under_unp_f" : "butt_under_legs_unp", false, b, [=](cairo_t* cr) {
+      skirtPath(cr, top - len * 0.35, len * 0.65, fl * 0.9, waves);
+      softFill(cr, lining, top - len * 0.3, top - len, 0);
+    });
+    if (st.kind == 3 || st.kind == 0) {
+      // an under-skirt peeking below the hem: a tinted tier, then white tulle under it
+      add("butt_under", true, b, [=](cairo_t* cr) {
+        skirtPath(cr, top - 10, len + 14, fl * 0.85, waves + 2);
+        softFill(cr, darker(c, 0.04), top, top - len - 18, 2.5);
+      });
+      if (!full)
+        add("butt_under_unp", false, b, [=](cairo_t* cr) {
+          skirtPath(cr, top - 20, len + 26, fl * 0.75, waves + 4);
+          setColor(cr, {1, 1, 1}, 0.9);
+          cairo_fill_preserve(cr);
+          cairo_set_line_width(cr, 1.5);
+          setColor(cr, hex(0xd9cfe0));
+          cairo_stroke(cr);
+        });
+    }
+    if (st.kind == 4 && !full) {
+      // the top tier of a tiered skirt, lying over the rest
+      add("butt_top_legs", true, b, [=](cairo_t* cr) {
+        skirtPath(cr, top, len / 3 + 14, fl * 0.3, 7);
+        softFill(cr, c, top, top - len / 3, 3);
+      });
+    }
+    if (st.lace)
+      add("butt_unp", false, b, [=](cairo_t* cr) {
+        const double bot = top - len;
+        if (st.kind != 6) {
+          cairo_new_path(cr);
+          scallops(cr, -90 - fl, 90 + fl, bot - 6, 9);
+          fillLace(cr);
+        }
+        cairo_rectangle(cr, -72, top - 16, 144, 14);
+        setColor(cr, detailC);
+        cairo_fill(cr);
+      });
   } else {
     const double legEnd = -150;
     const Box b{-110, -170, 110, top + 10};
-    out.push_back({clothes("butt"), name("butt"), true, b, [=](cairo_t* cr) {
-                     shortsPath(cr, top, legEnd);
-                     softFill(cr, c, top, legEnd, 3);
-                     shortsPath(cr, top, legEnd);
-                     pattern(cr, pk, c, b);
-                   }});
+    add("butt", true, b, [=](cairo_t* cr) {
+      clothPart(cr, [=](cairo_t* c2) { shortsPath(c2, top, legEnd); }, c, top, legEnd, pk, b);
+    });
     for (int side = -1; side <= 1; side += 2) {
       const std::string S = side < 0 ? "left" : "right";
-      const double end = st.kind == 1 ? -215 : -292;
-      out.push_back({clothes("leg_" + S + "1"), name("leg_" + S + "1"), true,
-                     {side * 46.0 - 50, -320, side * 46.0 + 50, -80}, [=](cairo_t* cr) {
-                       capsule(cr, side * 44, -110, side * 47, end, 41, 34);
-                       softFill(cr, c, -90, end, 3);
-                       capsule(cr, side * 44, -110, side * 47, end, 41, 34);
-                       pattern(cr, pk, c, {side * 46.0 - 50, -320, side * 46.0 + 50, -80});
-                     }});
-      if (st.kind == 2)
-        out.push_back({clothes("leg_" + S + "2"), name("leg_" + S + "2"), true,
-                       {side * 48.0 - 45, -490, side * 48.0 + 45, -260}, [=](cairo_t* cr) {
-                         capsule(cr, side * 47, -285, side * 50, -462, 33, 27);
-                         softFill(cr, c, -270, -470, 3);
-                         capsule(cr, side * 47, -285, side * 50, -462, 33, 27);
-                         pattern(cr, pk, c, {side * 48.0 - 45, -490, side * 48.0 + 45, -260});
-                       }});
+      const double end = st.kind == 1 ? -200 : -292;
+      const Box b1{side * 46.0 - 56, -320, side * 46.0 + 56, -80};
+      add("leg_" + S + "1", true, b1, [=](cairo_t* cr) {
+        clothPart(cr, [=](cairo_t* c2) { capsule(c2, side * 44, -110, side * 47, end, 41, st.kind == 1 ? 40 : 34); }, c, -90, end, pk, b1);
+      });
+      if (st.pockets)
+        add(full ? "leg_" + S + "1_top_unp_f" : "leg_" + S + "1_unp", false, b1, [=](cairo_t* cr) {
+          roundedRect(cr, side * 50 - 18, -186, 36, 34, 8);
+          setColor(cr, detailC);
+          cairo_fill_preserve(cr);
+          cairo_set_line_width(cr, 2);
+          setColor(cr, darker(detailC, 0.3));
+          cairo_stroke(cr);
+        });
+      if (st.kind == 1 && st.lace && !st.pockets && !full)
+        add("leg_" + S + "1_unp", false, b1, [=](cairo_t* cr) {  // turned-up hems
+          roundedRect(cr, side * 47 - 40, end - 10, 80, 20, 9);
+          setColor(cr, detailC);
+          cairo_fill(cr);
+        });
+      if (st.kind == 2 || st.kind == 5) {
+        const Box b2{side * 48.0 - 60, -500, side * 48.0 + 60, -260};
+        add("leg_" + S + "2", true, b2, [=](cairo_t* cr) {
+          clothPart(cr, [=](cairo_t* c2) { capsule(c2, side * 47, -285, side * 50, -462, 33, st.kind == 5 ? 36 : 27); }, c, -270,
+                    -470, pk, b2);
+        });
+        if (st.kind == 5)
+          add("leg_" + S + "2_under", true, b2, [=](cairo_t* cr) {  // the flare at the ankle
+            cairo_new_path(cr);
+            cairo_move_to(cr, side * 50 - 30, -400);
+            cairo_line_to(cr, side * 50 + 30, -400);
+            cairo_curve_to(cr, side * 50 + 40, -440, side * 50 + 52, -470, side * 50 + 54, -486);
+            cairo_curve_to(cr, side * 50 + 20, -494, side * 50 - 20, -494, side * 50 - 54, -486);
+            cairo_curve_to(cr, side * 50 - 52, -470, side * 50 - 40, -440, side * 50 - 30, -400);
+            cairo_close_path(cr);
+            softFill(cr, darker(c, 0.05), -400, -490, 3);
+          });
+        add(full ? "leg_" + S + "2_unp_f" : "leg_" + S + "2_unp", false, b2, [=](cairo_t* cr) {
+          if (st.kind == 5 || st.lace) {  // a stripe down the side
+            cairo_move_to(cr, side * 47 + side * 22, -290);
+            cairo_line_to(cr, side * 50 + side * 20, -455);
+            cairo_set_line_width(cr, 6);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColor(cr, detailC);
+            cairo_stroke(cr);
+          } else {  // turn-ups
+            roundedRect(cr, side * 50 - 30, -470, 60, 18, 8);
+            setColor(cr, detailC);
+            cairo_fill(cr);
+          }
+        });
+      }
     }
-    if (st.detail)
-      out.push_back({clothes("butt_unp"), name("butt_unp"), false, {-80, top - 30, 80, top + 5}, [=](cairo_t* cr) {
-                       cairo_rectangle(cr, -72, top - 16, 144, 14);
-                       setColor(cr, detailC);
-                       cairo_fill(cr);
-                       circlePath(cr, 0, top - 9, 7);
-                       setColor(cr, {1, 1, 1});
-                       cairo_fill(cr);
-                     }});
+    if (st.lace)
+      add("butt_unp", false, {-80, top - 30, 80, top + 5}, [=](cairo_t* cr) {
+        cairo_rectangle(cr, -72, top - 16, 144, 14);
+        setColor(cr, detailC);
+        cairo_fill(cr);
+        circlePath(cr, 0, top - 9, 7);
+        setColor(cr, {1, 1, 1});
+        cairo_fill(cr);
+      });
+  }
+  if (st.socks && !full) {
+    for (int side = -1; side <= 1; side += 2) {
+      const std::string S = side < 0 ? "left" : "right";
+      add("leg_" + S + "2_under_unp", false, {side * 48.0 - 40, -500, side * 48.0 + 40, -300}, [=](cairo_t* cr) {
+        capsule(cr, side * 48, -350, side * 50, -478, 26, 21);
+        softFill(cr, {1, 1, 1}, -340, -480, 2);
+        roundedRect(cr, side * 48 - 27, -362, 54, 18, 8);
+        setColor(cr, detailC);
+        cairo_fill(cr);
+      });
+    }
+  }
+  if (st.belt && !full) {
+    // a belt over the top's hem, in its own colour with a buckle; the girl wears it with any top
+    const Rgb beltC = t.painted ? darker(pastel(t.k >> 5), 0.15) : darker(t.own, 0.3);
+    out.push_back({clothes("body_long"), clothes("body_" + t.text), false, {-100, -50, 100, 10}, [=](cairo_t* cr) {
+                     roundedRect(cr, -84, -30, 168, 26, 10);
+                     softFill(cr, beltC, -4, -30, 2);
+                     roundedRect(cr, -16, -33, 32, 32, 7);
+                     cairo_set_line_width(cr, 5);
+                     setColor(cr, hex(0xffd23f));
+                     cairo_stroke(cr);
+                   }});
   }
 }
 
+// ---------------------------------------------------------------- shoes
+
 void shoeLayers(std::vector<Layer>& out, const ThingInfo& t) {
   const Rgb c = baseOf(t);
-  const int kind = static_cast<int>(t.k % 4);  // 0 sneaker, 1 ballet, 2 boot, 3 sandal
+  // 0 sneaker, 1 ballet, 2 boot, 3 sandal, 4 strap shoe, 5 high-top: spread evenly over the numbers
+  const int kind = (t.index + t.index / 20) % 6;
   const Rgb detailC = t.painted ? pastel(t.k >> 4) : lighter(t.own, 0.6);
+  const bool heel = t.index % 4 == 1 && kind != 0 && kind != 5;
+  const std::string n = t.text;
   for (int side = -1; side <= 1; side += 2) {
     const std::string S = side < 0 ? "left" : "right";
     const double fx = side * 55;
-    out.push_back({clothes("foot_" + S + "1"), clothes("foot_" + S + "1_" + t.text), true,
-                   {fx - 50, -518, fx + 50, -445}, [=](cairo_t* cr) {
-                     cairo_new_path(cr);
-                     if (kind == 3) {
-                       roundedRect(cr, fx - 38, -512, 76, 16, 8);
-                       roundedRect(cr, fx - 30, -490, 60, 10, 5);
-                       roundedRect(cr, fx - 26, -472, 52, 10, 5);
-                     } else {
-                       cairo_move_to(cr, fx - 36, -500);
-                       cairo_curve_to(cr, fx - 40, -470, fx - 20, -462, fx, -462);
-                       cairo_curve_to(cr, fx + 20, -462, fx + 40, -470, fx + 36, -500);
-                       cairo_curve_to(cr, fx + 38, -515, fx - 38, -515, fx - 36, -500);
-                       cairo_close_path(cr);
-                     }
-                     softFill(cr, c, -460, -512, 3);
-                     roundedRect(cr, fx - 38, -514, 76, 12, 6);
-                     setColor(cr, kind == 0 ? Rgb{1, 1, 1} : darker(c, 0.2));
-                     cairo_fill(cr);
-                   }});
-    if (kind == 2)
-      out.push_back({clothes("foot_" + S + "2"), clothes("foot_" + S + "2_" + t.text), true,
-                     {fx - 45, -490, fx + 45, -320}, [=](cairo_t* cr) {
-                       roundedRect(cr, side * 50 - 31, -480, 62, 150, 18);
-                       softFill(cr, c, -330, -480, 3);
-                       roundedRect(cr, side * 50 - 34, -350, 68, 24, 12);
-                       setColor(cr, lighter(c, 0.5));
-                       cairo_fill(cr);
-                     }});
-    if (kind == 0 || kind == 1)
-      out.push_back({clothes("foot_" + S + "1_unp"), clothes("foot_" + S + "1_unp_" + t.text), false,
-                     {fx - 30, -500, fx + 30, -455}, [=](cairo_t* cr) {
-                       if (kind == 0) {
-                         cairo_set_line_width(cr, 4);
-                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-                         for (int i = 0; i < 3; ++i) {
-                           cairo_move_to(cr, fx - 12, -472 - i * 8.0);
-                           cairo_line_to(cr, fx + 12, -472 - i * 8.0);
-                         }
-                         setColor(cr, {1, 1, 1});
-                         cairo_stroke(cr);
-                       } else {
-                         cairo_new_path(cr);
-                         cairo_move_to(cr, fx, -475);
-                         cairo_curve_to(cr, fx - 24, -460, fx - 24, -490, fx, -475);
-                         cairo_curve_to(cr, fx + 24, -460, fx + 24, -490, fx, -475);
-                         setColor(cr, detailC);
-                         cairo_fill(cr);
-                       }
-                     }});
+    auto add = [&](const std::string& slot, const std::string& att, bool painted, Box b, std::function<void(cairo_t*)> p) {
+      out.push_back({clothes(slot), clothes(att + "_" + n), painted, b, std::move(p)});
+    };
+    const Box fb{fx - 60, -530, fx + 60, -300};
+    auto shoePath = [=](cairo_t* cr) {
+      cairo_new_path(cr);
+      if (kind == 3) {
+        roundedRect(cr, fx - 38, -512, 76, 16, 8);
+        roundedRect(cr, fx - 30, -490, 60, 10, 5);
+        roundedRect(cr, fx - 26, -472, 52, 10, 5);
+      } else {
+        const double topY = kind == 1 ? -476 : -462;
+        cairo_move_to(cr, fx - 36, -500);
+        cairo_curve_to(cr, fx - 40, topY + 8, fx - 20, topY, fx, topY);
+        cairo_curve_to(cr, fx + 20, topY, fx + 40, topY + 8, fx + 36, -500);
+        cairo_curve_to(cr, fx + 38, -515, fx - 38, -515, fx - 36, -500);
+        cairo_close_path(cr);
+      }
+    };
+    add("foot_" + S + "1", "foot_" + S + "1", true, fb, [=](cairo_t* cr) {
+      shoePath(cr);
+      softFill(cr, c, -460, -512, 3);
+    });
+    // the sole under every shoe
+    add("foot_" + S + "1_under_unp", "foot_" + S + "1_under_unp", false, fb, [=](cairo_t* cr) {
+      roundedRect(cr, fx - 40, -518, 80, 14, 7);
+      softFill(cr, kind == 0 || kind == 5 ? Rgb{1, 1, 1} : hex(0xe8d8cc), -504, -518, 1.5);
+    });
+    if (heel)
+      add("foot_" + S + "1_under", "foot_" + S + "1_under", true, fb, [=](cairo_t* cr) {
+        roundedRect(cr, fx - side * 30 - 9, -526, 18, 26, 5);
+        softFill(cr, darker(c, 0.08), -500, -526, 2);
+      });
+    if (kind == 0 || kind == 5)
+      add("foot_" + S + "1_unp_back", "foot_" + S + "1_unp_back", false, fb, [=](cairo_t* cr) {
+        roundedRect(cr, fx - side * 34 - 8, -500, 16, 30, 6);  // heel tab
+        setColor(cr, detailC);
+        cairo_fill(cr);
+      });
+    if (kind == 0 || kind == 1 || kind == 4)
+      add("foot_" + S + "1_unp", "foot_" + S + "1_unp", false, fb, [=](cairo_t* cr) {
+        if (kind == 0) {
+          cairo_set_line_width(cr, 4);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, fx - 12, -472 - i * 8.0);
+            cairo_line_to(cr, fx + 12, -472 - i * 8.0);
+          }
+          setColor(cr, {1, 1, 1});
+          cairo_stroke(cr);
+        } else if (kind == 1) {
+          cairo_new_path(cr);
+          cairo_move_to(cr, fx, -482);
+          cairo_curve_to(cr, fx - 24, -467, fx - 24, -497, fx, -482);
+          cairo_curve_to(cr, fx + 24, -467, fx + 24, -497, fx, -482);
+          setColor(cr, detailC);
+          cairo_fill(cr);
+        } else {
+          circlePath(cr, fx + side * 18, -468, 7);  // the strap's button
+          setColor(cr, hex(0xffd23f));
+          cairo_fill(cr);
+        }
+      });
+    if (kind == 2 || kind == 4 || kind == 5) {
+      // the shaft of a boot or high-top, or an ankle strap
+      add("foot_" + S + "2", "foot_" + S + "2", true, fb, [=](cairo_t* cr) {
+        if (kind == 4) {
+          roundedRect(cr, side * 50 - 30, -470, 60, 12, 6);
+          softFill(cr, c, -458, -470, 2);
+          return;
+        }
+        const double h = kind == 2 ? 150 : 70;
+        roundedRect(cr, side * 50 - 31, -480, 62, h, 18);
+        softFill(cr, c, -480 + h, -480, 3);
+        roundedRect(cr, side * 50 - 34, -480 + h - 22, 68, 24, 12);
+        setColor(cr, lighter(c, 0.5));
+        cairo_fill(cr);
+      });
+    }
+    if (kind == 2 || kind == 5) {
+      // the toe in front of the shaft, and laces or a buckle over it
+      add("foot_" + S + "_top", "foot_" + S + "1", true, fb, [=](cairo_t* cr) {
+        ellipse(cr, fx + side * 4, -498, 37, 17);
+        softFill(cr, c, -481, -515, 3);
+      });
+      add("foot_" + S + "_top_unp", "foot_" + S + "1_unp", false, fb, [=](cairo_t* cr) {
+        if (kind == 5) {
+          cairo_set_line_width(cr, 4);
+          cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+          for (int i = 0; i < 4; ++i) {
+            cairo_move_to(cr, side * 50 - 12, -460 + i * 12.0);
+            cairo_line_to(cr, side * 50 + 12, -454 + i * 12.0);
+          }
+          setColor(cr, {1, 1, 1});
+          cairo_stroke(cr);
+        } else {
+          roundedRect(cr, side * 50 - 33, -400, 66, 12, 5);
+          setColor(cr, detailC);
+          cairo_fill(cr);
+          roundedRect(cr, side * 50 - 9, -404, 18, 20, 4);
+          cairo_set_line_width(cr, 4);
+          setColor(cr, hex(0xffd23f));
+          cairo_stroke(cr);
+        }
+      });
+      if (kind == 5)
+        add("foot_" + S + "1_top_unp", "foot_" + S + "1_unp", false, fb, [=](cairo_t* cr) {
+          starPath(cr, side * 50 + side * 16, -438, 12, 5, 5, M_PI / 2);  // an ankle patch
+          setColor(cr, detailC);
+          cairo_fill(cr);
+        });
+    }
   }
 }
 
@@ -724,6 +1137,13 @@ void browLayers(std::vector<Layer>& out, const ThingInfo& t) {
                      setColor(cr, c);
                      cairo_stroke(cr);
                    }});
+    if (t.number % 3 == 0)
+      out.push_back({slot + "_unp", slot + "_unp_" + t.text, false, around(side * kEyeX, 400, 50, 26), [=](cairo_t* cr) {
+                       // a little sparkle at the brow's end
+                       starPath(cr, side * (kEyeX + 40), 404, 10, 4, 4, 0);
+                       setColor(cr, hex(0xfff3b0));
+                       cairo_fill(cr);
+                     }});
   }
 }
 
@@ -780,6 +1200,16 @@ void lashLayers(std::vector<Layer>& out, const ThingInfo& t) {
                        cairo_fill(cr);
                      }
                    }});
+    if (t.painted && piece <= 2 && t.number % 3 == 0)
+      out.push_back({"eyelids_" + std::to_string(piece) + "_unp", "eyelids_" + std::to_string(piece) + "_unp_" + t.text, false,
+                     around(side * kEyeX, kEyeY, 64, 70), [=](cairo_t* cr) {
+                       circlePath(cr, side * (kEyeX + 40), kEyeY + 14, 5);
+                       setColor(cr, hex(0xbfe9ff));
+                       cairo_fill(cr);
+                       starPath(cr, side * (kEyeX + 40), kEyeY + 14, 9, 2, 4, 0);
+                       setColor(cr, {1, 1, 1});
+                       cairo_fill(cr);
+                     }});
   }
 }
 
@@ -979,8 +1409,12 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                    cairo_move_to(cr, -162, 300);
                    cairo_curve_to(cr, -190, 470, -100, 540, 0, 538);
                    cairo_curve_to(cr, 100, 540, 190, 470, 162, 300);
-                   const int fringe = static_cast<int>(t.k % 3);
-                   if (fringe == 0) {
+                   const int fringe = (t.number + t.number / 7) % 4;
+                   if (fringe == 3) {  // swept to one side
+                     cairo_curve_to(cr, 150, 360, 120, 400, 40, 420);
+                     cairo_curve_to(cr, -40, 440, -120, 470, -140, 440);
+                     cairo_curve_to(cr, -160, 400, -150, 350, -162, 300);
+                   } else if (fringe == 0) {
                      cairo_curve_to(cr, 150, 380, 120, 420, 60, 430);
                      cairo_curve_to(cr, 30, 400, -30, 400, -60, 430);
                      cairo_curve_to(cr, -120, 420, -150, 380, -162, 300);
@@ -1007,6 +1441,21 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                    setColor(cr, {1, 1, 1}, 0.5);
                    cairo_fill(cr);
                  }});
+  if (style == 2 || style == 3 || style == 4) {
+    const Rgb tie = pastel((t.k >> 6) + 1);
+    out.push_back({"mk_hair_back_unp", "mk_hair_back_unp_" + t.text, false, {-260, 240, 260, 570}, [=](cairo_t* cr) {
+                     // the hair ties of a ponytail, pigtails or bun
+                     cairo_new_path(cr);
+                     // where the tails come out below the hair over the head
+                     if (style == 2)
+                       ellipse(cr, 180, 290, 48, 18);
+                     else if (style == 3)
+                       for (int side = -1; side <= 1; side += 2) ellipse(cr, side * 185, 280, 44, 17);
+                     else
+                       ellipse(cr, 0, 548, 50, 12);
+                     softFill(cr, tie, 560, 260, 2.5);
+                   }});
+  }
   if (t.k % 3 == 0) {
     const Rgb acc = pastel(t.k >> 2);
     out.push_back({"mk_hair_up_unp", "mk_hair_up_unp_" + t.text, false, {60, 430, 200, 540}, [=](cairo_t* cr) {
@@ -1077,33 +1526,95 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
                        }
                      }});
       break;
-    case WearCategory::glasses:
-      out.push_back({"glasses", "glasses_" + n, false, {-175, kEyeY - 60, 175, kEyeY + 60}, [=](cairo_t* cr) {
+    case WearCategory::glasses: {
+      const int shape = t.index % 5, deco = (t.index / 5 + t.index) % 4;
+      auto lens = [=](cairo_t* cr, int side) {
+        if (shape == 0 || shape == 3)
+          circlePath(cr, side * kEyeX, kEyeY, 46);
+        else if (shape == 1)
+          roundedRect(cr, side * kEyeX - 48, kEyeY - 36, 96, 72, 18);
+        else if (shape == 2)
+          heartPathUp(cr, side * kEyeX, kEyeY - 2, 100);
+        else
+          starPath(cr, side * kEyeX, kEyeY, 56, 30, 5, M_PI / 2);
+      };
+      const Box gb{-175, kEyeY - 70, 175, kEyeY + 70};
+      out.push_back({"glasses", "glasses_" + n, false, gb, [=](cairo_t* cr) {
                        cairo_new_path(cr);
-                       for (int side = -1; side <= 1; side += 2) {
-                         if (v == 0 || v == 3)
-                           circlePath(cr, side * kEyeX, kEyeY, 46);
-                         else if (v == 1)
-                           roundedRect(cr, side * kEyeX - 48, kEyeY - 36, 96, 72, 18);
-                         else if (v == 2)
-                           heartPathUp(cr, side * kEyeX, kEyeY - 2, 100);
-                         else
-                           starPath(cr, side * kEyeX, kEyeY, 56, 30, 5, M_PI / 2);
-                       }
-                       setColor(cr, v == 3 ? Rgb{0.2, 0.2, 0.3} : lighter(c, 0.7), v == 3 ? 0.6 : 0.25);
-                       cairo_fill_preserve(cr);
+                       for (int side = -1; side <= 1; side += 2) lens(cr, side);
                        cairo_set_line_width(cr, 8);
                        setColor(cr, c);
                        cairo_stroke(cr);
                        cairo_move_to(cr, -12, kEyeY + 10);
                        cairo_curve_to(cr, -4, kEyeY + 18, 4, kEyeY + 18, 12, kEyeY + 10);
-                       cairo_move_to(cr, -kEyeX - 46, kEyeY + 10);
-                       cairo_line_to(cr, -160, kEyeY + 16);
-                       cairo_move_to(cr, kEyeX + 46, kEyeY + 10);
-                       cairo_line_to(cr, 160, kEyeY + 16);
                        cairo_stroke(cr);
                      }});
+      // behind the fringe: the arms to the ears and the lenses' colour
+      out.push_back({"glasses_dop_back_1", "glasses_dop_1_" + n, false, gb, [=](cairo_t* cr) {
+                       cairo_new_path(cr);
+                       cairo_move_to(cr, -kEyeX - 44, kEyeY + 10);
+                       cairo_line_to(cr, -162, kEyeY + 16);
+                       cairo_move_to(cr, kEyeX + 44, kEyeY + 10);
+                       cairo_line_to(cr, 162, kEyeY + 16);
+                       cairo_set_line_width(cr, 7);
+                       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                       setColor(cr, darker(c, 0.1));
+                       cairo_stroke(cr);
+                     }});
+      out.push_back({"glasses_dop_back_2", "glasses_dop_2_" + n, false, gb, [=](cairo_t* cr) {
+                       cairo_new_path(cr);
+                       for (int side = -1; side <= 1; side += 2) lens(cr, side);
+                       if (shape == 3) {  // sunglasses
+                         fillVertical(cr, kEyeY + 46, kEyeY - 46, hex(0x4a3a5a), hex(0x8a6a9a), 0.7);
+                       } else {
+                         setColor(cr, lighter(c, 0.7), 0.3);
+                         cairo_fill(cr);
+                       }
+                     }});
+      // in front: the glints on the lenses and the frame's decorations
+      out.push_back({"glasses_dop_front_1", "glasses_dop_1_" + n, false, gb, [=](cairo_t* cr) {
+                       for (int side = -1; side <= 1; side += 2) {
+                         cairo_new_path(cr);
+                         cairo_arc(cr, side * kEyeX, kEyeY, 30, M_PI * 0.55, M_PI * 0.85);
+                         cairo_set_line_width(cr, 6);
+                         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+                         setColor(cr, {1, 1, 1}, 0.8);
+                         cairo_stroke(cr);
+                         circlePath(cr, side * kEyeX + 18, kEyeY - 18, 4);
+                         cairo_fill(cr);
+                       }
+                     }});
+      out.push_back({"glasses_dop_front_2", "glasses_dop_2_" + n, false, gb, [=](cairo_t* cr) {
+                       for (int side = -1; side <= 1; side += 2) {
+                         const double x = side * (kEyeX + 40), y = kEyeY + 34;
+                         if (deco == 0) {  // gems at the corners
+                           starPath(cr, x, y, 13, 6, 4, 0);
+                           setColor(cr, {1, 1, 1});
+                           cairo_fill(cr);
+                           circlePath(cr, x, y, 5);
+                           setColor(cr, c2);
+                           cairo_fill(cr);
+                         } else if (deco == 1) {  // little hearts
+                           shinyHeartUp(cr, x, y, 24, c2);
+                         } else if (deco == 2) {  // a row of dots along the top
+                           for (int j = -1; j <= 1; ++j) circlePath(cr, side * kEyeX + j * 18.0, kEyeY + 50, 5);
+                           setColor(cr, c2);
+                           cairo_fill(cr);
+                         } else {  // a flower at the outer corner
+                           for (int p = 0; p < 5; ++p) {
+                             const double a = p * 2 * M_PI / 5;
+                             circlePath(cr, x + std::cos(a) * 9, y + std::sin(a) * 9, 7);
+                           }
+                           setColor(cr, c2);
+                           cairo_fill(cr);
+                           circlePath(cr, x, y, 5);
+                           setColor(cr, hex(0xffe066));
+                           cairo_fill(cr);
+                         }
+                       }
+                     }});
       break;
+    }
     case WearCategory::bezel:
       out.push_back({"bezel", "bezel_" + n, false, {-190, 380, 190, 600}, [=](cairo_t* cr) {
                        cairo_new_path(cr);
@@ -1186,13 +1697,18 @@ void accessoryLayers(std::vector<Layer>& out, const ThingInfo& t) {
       }
       break;
     case WearCategory::necklace:
-      out.push_back({"necklace_front", "necklace_" + n, false, {-70, 60, 70, 180}, [=](cairo_t* cr) {
+      // the chain lies on the clothes; the pendant hangs in front of everything
+      out.push_back({"necklace", "necklace_" + n, false, {-70, 60, 70, 180}, [=](cairo_t* cr) {
                        cairo_new_path(cr);
                        cairo_move_to(cr, -40, 168);
                        cairo_curve_to(cr, -36, 120, 36, 120, 40, 168);
                        cairo_set_line_width(cr, v == 4 ? 9 : 4);
+                       cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                        setColor(cr, v == 4 ? c : hex(0xffd23f));
                        cairo_stroke(cr);
+                     }});
+      out.push_back({"necklace_front", "necklace_" + n, false, {-70, 60, 70, 180}, [=](cairo_t* cr) {
+                       cairo_new_path(cr);
                        if (v == 0) shinyHeartUp(cr, 0, 112, 34, c);
                        else if (v == 1) {
                          starPath(cr, 0, 112, 20, 8, 5, M_PI / 2);
@@ -1273,36 +1789,142 @@ ThingInfo infoOf(const stThing& thing) {
   return t;
 }
 
+// The layers only a full or a dress has: waist sash or belt, bib, back bow, gloves, a handbag.
+void fullExtras(std::vector<Layer>& out, const ThingInfo& t, bool dress) {
+  const Rgb c = baseOf(t), detailC = detailOf(t);
+  const std::string n = t.text;
+  const int i = t.index;
+  auto add = [&](const std::string& slot, const std::string& att, bool painted, Box b, std::function<void(cairo_t*)> p) {
+    out.push_back({clothes(slot), clothes(att), painted, b, std::move(p)});
+  };
+  if (dress) {
+    add("butt_takeup_unp", "butt_takeup_unp_f_" + n, false, {-120, -60, 120, 20}, [=](cairo_t* cr) {
+      roundedRect(cr, -74, -34, 148, 24, 10);  // a sash with a bow at the side
+      softFill(cr, detailC, -10, -34, 2);
+      if (i % 2 == 0) {
+        const double x = 56, y = -22;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x - 34, y + 26, x - 34, y - 26, x, y);
+        cairo_curve_to(cr, x + 34, y + 26, x + 34, y - 26, x, y);
+        softFill(cr, detailC, y + 20, y - 20, 2);
+      }
+    });
+    if (i % 3 == 0)
+      add("body_back_top_unp_f", "body_back_top_unp_f_" + n, false, {-170, -80, 170, 40}, [=](cairo_t* cr) {
+        for (int side = -1; side <= 1; side += 2) {  // a big bow tied at the back
+          cairo_new_path(cr);
+          cairo_move_to(cr, side * 60, -20);
+          cairo_curve_to(cr, side * 150, 40, side * 170, -60, side * 60, -30);
+          cairo_close_path(cr);
+          softFill(cr, detailC, 20, -60, 2.5);
+        }
+      });
+    if (i % 3 == 1)
+      add("body_unp_f_y", "body_unp_f_y_" + n, false, {-100, 100, 0, 190}, [=](cairo_t* cr) {
+        for (int p = 0; p < 5; ++p) {  // a flower on the shoulder
+          const double a = p * 2 * M_PI / 5;
+          circlePath(cr, -62 + std::cos(a) * 14, 150 + std::sin(a) * 14, 11);
+        }
+        setColor(cr, detailC);
+        cairo_fill(cr);
+        circlePath(cr, -62, 150, 9);
+        setColor(cr, hex(0xffe066));
+        cairo_fill(cr);
+      });
+    if (i % 5 == 2)
+      for (int side = -1; side <= 1; side += 2) {
+        const std::string S = side < 0 ? "left" : "right";
+        add("arm_" + S + "3_unp_f", "arm_" + S + "3_unp_f_" + n, false, {side * 122.0 - 40, -185, side * 122.0 + 40, -50},
+            [=](cairo_t* cr) {  // party gloves over the hands
+              ellipse(cr, side * 123, -138, 26, 35);
+              capsule(cr, side * 119, -70, side * 122, -110, 22, 22);
+              softFill(cr, {1, 1, 1}, -60, -175, 2);
+            });
+      }
+    if (i % 4 == 3) {
+      add("arm_left2_top_f", "arm_left2_top_f_" + n, true, {-200, -110, -90, 20}, [=](cairo_t* cr) {
+        cairo_new_path(cr);  // a little handbag over the arm
+        cairo_arc(cr, -140, -40, 30, 0, M_PI);
+        cairo_set_line_width(cr, 6);
+        setColor(cr, darker(c, 0.2));
+        cairo_stroke(cr);
+        roundedRect(cr, -180, -100, 80, 60, 14);
+        softFill(cr, c, -40, -100, 3);
+      });
+      add("arm_left2_top_unp_f", "arm_left2_top_unp_f_" + n, false, {-200, -110, -90, 20}, [=](cairo_t* cr) {
+        circlePath(cr, -140, -52, 8);
+        setColor(cr, hex(0xffd23f));
+        cairo_fill(cr);
+      });
+    }
+  } else {
+    if (i % 2 == 0) {
+      add("body_unp_f_y", "body_unp_f_y_" + n, false, {-90, 0, 90, 180}, [=](cairo_t* cr) {
+        for (int side = -1; side <= 1; side += 2) {  // the straps and buttons of overalls
+          roundedRect(cr, side * 44 - 11, 30, 22, 140, 10);
+          setColor(cr, lighter(detailC, 0.2));
+          cairo_fill(cr);
+          circlePath(cr, side * 44, 44, 8);
+          setColor(cr, hex(0xffd23f));
+          cairo_fill(cr);
+        }
+      });
+    }
+    add("body_unp_f_b", "body_unp_f_b_" + n, false, {-60, -30, 60, 60}, [=](cairo_t* cr) {
+      roundedRect(cr, -36, -10, 72, 56, 12);  // a bib pocket
+      setColor(cr, detailC);
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, 2);
+      setColor(cr, darker(detailC, 0.3));
+      cairo_stroke(cr);
+    });
+    add("butt_takeup_unp", "butt_takeup_unp_f_" + n, false, {-90, -50, 90, 0}, [=](cairo_t* cr) {
+      roundedRect(cr, -76, -34, 152, 20, 8);  // a belt
+      softFill(cr, darker(detailC, 0.2), -14, -34, 2);
+    });
+  }
+}
+
 std::vector<Layer> thingLayers(const ThingInfo& t) {
   std::vector<Layer> out;
   const std::uint32_t k = t.k;
   switch (static_cast<WearCategory>(t.category)) {
-    case WearCategory::top: {
-      TopStyle st{static_cast<int>(k % 3), -30.0 - (k >> 3) % 3 * 25, static_cast<int>((k >> 5) % 4),
-                  static_cast<int>((k >> 7) % 6), (k >> 9) % 2 == 0};
-      topLayers(out, t, st, "");
+    case WearCategory::top:
+      topLayers(out, t, topStyleOf(t.index, k), "");
       break;
-    }
-    case WearCategory::bottom: {
-      BottomStyle st{static_cast<int>(k % 3), 130.0 + (k >> 3) % 4 * 40, 15.0 + (k >> 5) % 3 * 20,
-                     static_cast<int>((k >> 7) % 6), (k >> 9) % 2 == 0};
-      bottomLayers(out, t, st, "");
+    case WearCategory::bottom:
+      bottomLayers(out, t, bottomStyleOf(t.index, k), "");
       break;
-    }
     case WearCategory::full: {
       // jumpsuits and overalls: a top and trousers or shorts in one piece
-      TopStyle top{static_cast<int>(k % 3), -40, static_cast<int>((k >> 5) % 4), static_cast<int>((k >> 7) % 6), false};
+      TopStyle top = topStyleOf(t.index, k);
+      top.hem = -40;
+      top.hemKind = 0;
+      top.back = 0;
       topLayers(out, t, top, "f_");
-      BottomStyle bottom{1 + static_cast<int>((k >> 3) % 2), 0, 0, top.patternKind, (k >> 9) % 2 == 0};
+      BottomStyle bottom = bottomStyleOf(t.index, k);
+      bottom.kind = t.index % 3 == 0 ? 1 : t.index % 3 == 1 ? 2 : 5;
+      bottom.patternKind = top.patternKind;
+      bottom.pockets = true;
       bottomLayers(out, t, bottom, "f_", -20);
+      fullExtras(out, t, false);
       break;
     }
     case WearCategory::dress: {
-      TopStyle top{static_cast<int>(k % 3), -30, static_cast<int>((k >> 5) % 4), static_cast<int>((k >> 7) % 6),
-                   (k >> 11) % 2 == 0};
+      TopStyle top = topStyleOf(t.index, k);
+      top.hem = -30;
+      top.hemKind = 0;
+      top.back = 0;
       topLayers(out, t, top, "f_");
-      BottomStyle skirt{0, 170.0 + (k >> 3) % 4 * 45, 30.0 + (k >> 5) % 3 * 25, top.patternKind, (k >> 9) % 2 == 0};
-      bottomLayers(out, t, skirt, "f_", -20);
+      BottomStyle skirt = bottomStyleOf(t.index, k);
+      const int kinds[4] = {0, 3, 4, 0};
+      skirt.kind = kinds[t.index % 4];
+      skirt.length = skirt.kind == 3 ? 150 : skirt.kind == 4 ? 300 : 190.0 + (t.index % 3) * 50;
+      skirt.flare = skirt.kind == 3 ? 100 : 30.0 + (t.index % 3) * 22;
+      skirt.patternKind = top.patternKind;
+      bottomLayers(out, t, skirt, "f_", -20, "butt_top");
+      fullExtras(out, t, true);
       break;
     }
     case WearCategory::shoes:
@@ -1343,9 +1965,18 @@ std::vector<Layer> startOutfitLayers(int k) {
   t.k = hash32(900, k);
   std::vector<Layer> out;
   t.own = tops[k - 1];
-  topLayers(out, t, {1, -40, k % 2 ? 0 : 2, k % 3 == 0 ? 2 : 0, true}, "");
+  TopStyle top;
+  top.sleeves = 2;
+  top.hem = -40;
+  top.neck = k % 2 ? 0 : 2;
+  top.patternKind = k % 3 == 0 ? 2 : 0;
+  top.detail = 1;
+  topLayers(out, t, top, "");
   t.own = bottoms[k - 1];
-  bottomLayers(out, t, {1, 0, 0, k % 2 ? 1 : 0, false}, "");
+  BottomStyle bottom;
+  bottom.kind = 1;
+  bottom.patternKind = k % 2 ? 1 : 0;
+  bottomLayers(out, t, bottom, "");
   return out;
 }
 
@@ -1433,8 +2064,11 @@ struct Region {
 
 class GirlFile {
 public:
+  // Two layers under one name would race for one picture file: that is a fault of the drawing.
   void add(Region r) {
     std::lock_guard<std::mutex> lock(m_);
+    if (!names_.insert(r.skin + "|" + r.slot + "|" + r.att).second)
+      throw std::runtime_error("two pictures for " + r.slot + ": " + r.att);
     regions_.push_back(std::move(r));
   }
   std::vector<Region> regions() {
@@ -1449,6 +2083,7 @@ public:
 private:
   std::mutex m_;
   std::vector<Region> regions_;
+  std::set<std::string> names_;
 };
 
 const std::string kGirlDir = "sprites/res/spMainGirl/";
@@ -1492,8 +2127,7 @@ const std::map<std::string, std::string>& setupAttachments() {
     s["mk_lip_down"] = "mk_lip_down_1";
     s["mk_hair_up"] = "mk_hair_up_6";
     s["mk_hair_back"] = "mk_hair_back_6";
-    for (const char* slot : {"body", "arm_left1", "arm_right1", "butt", "leg_left1", "leg_right1"})
-      s[std::string("clothes/") + slot] = std::string("clothes/") + slot + "_ss_1";
+    for (const Layer& l : startOutfitLayers(1)) s[l.slot] = l.att;
     return s;
   }();
   return m;
@@ -1732,8 +2366,16 @@ void thingIcons(const Pack& pack, const std::string& name, int index, const std:
   compose(p.cr(), painted, {}, ox, oy, scale);
   pack.png(assets::thingIconPath(name, index, false), p);
   if (!unpainted.empty()) {
+    // The game draws this picture over the painted one. Where a painted layer lies over an
+    // unpainted one on the girl (a skirt over its lining), the painted layer cuts it away here,
+    // so the pair shows the layers in the girl's order.
     Canvas q(240, 240);
-    compose(q.cr(), unpainted, {}, ox, oy, scale);
+    for (const Layer* l : inDrawOrder(order, layers)) {
+      cairo_save(q.cr());
+      if (l->painted) cairo_set_operator(q.cr(), CAIRO_OPERATOR_DEST_OUT);
+      compose(q.cr(), {l}, {}, ox, oy, scale);
+      cairo_restore(q.cr());
+    }
     pack.png(assets::thingIconPath(name, index, true), q);
   }
 }

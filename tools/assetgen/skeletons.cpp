@@ -174,7 +174,8 @@ void giftBox(Pack& pack) {
   s.b.bone("root", "", 0, 0);
   s.b.bone("box", "root", 0, -120);
   s.b.bone("lid", "box", 0, 150);
-  s.b.bone("items", "root", 0, 250, 0, 0.01, 0.01);
+  // the things inside are hidden by the closed animations (a timeline scales the setup pose)
+  s.b.bone("items", "root", 0, 250);
   const double sx[3] = {-290, 0, 290};
   for (int i = 0; i < 3; ++i) s.b.bone("place_" + std::to_string(i + 1), "items", sx[i], i == 1 ? 40 : 0);
   // squares behind the things: 2_1 left, 2_2 middle, 2_3 right
