@@ -13,24 +13,12 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "support/temp_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Image;
-
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("gfx_canvas_" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
 
 Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
   Image img(w, h);
@@ -163,8 +151,8 @@ TEST(GfxCanvas, SceneOfEveryKindOfDraw) {
 }
 
 TEST(GfxCanvas, TargetsToSpritesAndFiles) {
-  TempFolder tmp;
-  engine::Files files(tmp.path / "pkg", tmp.path / "save");
+  testing_support::TempDir tmp;
+  engine::Files files(tmp.path() / "pkg", tmp.path() / "save");
   auto gp = canvas(64, 64, 64, 64);
   ASSERT_NE(gp, nullptr);
   engine::Graphics& g = *gp;

@@ -1,31 +1,8 @@
 #include "support/harness.hpp"
 
-#include <atomic>
-#include <random>
 
-#include <unistd.h>
 
 namespace testing_support {
-
-TempDir::TempDir() {
-  static_assert(sizeof(pid_t) <= 8);
-  std::random_device rd;
-  auto base = std::filesystem::temp_directory_path();
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    auto p = base / ("dressup-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-    std::error_code ec;
-    if (std::filesystem::create_directories(p, ec)) {
-      path_ = p;
-      return;
-    }
-  }
-  throw std::runtime_error("cannot create a temporary folder");
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
 
 engine::EngineServices makeTestServices(const TempDir& save, const HarnessOptions& options,
                                         engine::ScriptedInput** input, engine::FixedClock** clock) {

@@ -11,21 +11,9 @@
 
 #include "engine/core/engine.hpp"
 #include "frame/core/game.hpp"
+#include "support/temp_dir.hpp"
 
 namespace testing_support {
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
 
 struct HarnessOptions {
   engine::OsType os = engine::OsType::Desktop;
