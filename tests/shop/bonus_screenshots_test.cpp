@@ -39,8 +39,17 @@ int brightness(const engine::Image& img, int x, int y) {
   return p[0] + p[1] + p[2];
 }
 
+// Keeps a rectangle inside the image.
+void clip(const engine::Image& img, int& x0, int& y0, int& x1, int& y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, img.width);
+  y1 = std::min(y1, img.height);
+}
+
 // Near-white pixels inside a rectangle (the counter's number).
 int whitePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
+  clip(img, x0, y0, x1, y1);
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) n += brightness(img, x, y) > 720;
@@ -49,6 +58,7 @@ int whitePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
 
 // Pixels inside a rectangle that differ from a frame without the thing drawn there.
 int changedPixels(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
+  clip(a, x0, y0, x1, y1);
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) n += std::abs(brightness(a, x, y) - brightness(b, x, y)) > 30;
