@@ -17,7 +17,7 @@ void obj_persistent_debuger::onStep() {
   if (in.keyPressed(SDLK_q))
     add_fly_money(game, 10, 1, game.device_mouse_x(0), game.device_mouse_y(0), 40, 40, false, depth());
   if (in.keyPressed(SDLK_F2)) {
-    if (!game.exists<obj_dailyBonus>()) game.create<obj_dailyBonus>(0, 0, 0);
+    if (!game.exists<obj_dailyBonus>()) game.create<obj_dailyBonus>(game.roomDef(game.room()).width / 2.0f, game.roomDef(game.room()).width / 2.0f, 0);
     g().isBonusGiven = false;
     const engine::RoomDef& room = game.roomDef(game.room());
     game.create<obj_dailyBonusWindow>(room.width / 2.0f, room.height / 2.0f, -75).onWindowActivated();

@@ -1,2 +1,76 @@
-// Stand-in until the real one lands.
 #include "shop/bonus/obj_dailyBonus.hpp"
+
+#include "engine/data/protected_map.hpp"
+#include "engine/platform/clock.hpp"
+#include "frame/coins/add_fly_money.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/utils/dlog.hpp"
+#include "levels/prize/oDrpPrizeController.hpp"
+
+namespace {
+
+bool isNumber(const nlohmann::json& map, const char* key) {
+  return map.contains(key) && map[key].is_number();
+}
+
+}  // namespace
+
+void obj_dailyBonus::onActivated() {
+  debugLog(game(), "Here");
+  if (!isNewDay()) return;
+  debugLog(game(), "is New Day");
+  const engine::RoomDef& room = game().roomDef(game().room());
+  game()
+      .create<obj_dailyBonusWindow>(room.width / 2.0f, room.height / 2.0f, kDailyWindowDepth)
+      .onWindowActivated();
+}
+
+bool obj_dailyBonus::isNewDay() {
+  // The very first run keeps the bonus for the prize screen after the first level.
+  if (mapNumber(g().setting, "run", 0) == 1) return game().roomName() == "rMgDressupPrize";
+
+  // A file that cannot be read (kept aside by the loader), or one without a usable month or
+  // year, counts as no file: a new day, and the take writes a sound one.
+  const auto saved = engine::ProtectedMap::load(game().files(), kBonusDateFile);
+  if (!saved || !isNumber(*saved, "month") || !isNumber(*saved, "year")) return true;
+
+  // Each field on its own: every later date answers true, the same date false; a clock set back
+  // can answer either way. A saved date without a day skips the day rule.
+  const nlohmann::json today = getCurrentDay();
+  if (isNumber(*saved, "day") && (*saved)["day"].get<double>() < today["day"].get<double>())
+    return true;
+  if ((*saved)["month"].get<double>() < today["month"].get<double>()) return true;
+  if ((*saved)["year"].get<double>() < today["year"].get<double>()) return true;
+  return false;
+}
+
+nlohmann::json obj_dailyBonus::getCurrentDay() {
+  const engine::DateParts now = engine::dateParts(game().clock().now());
+  return {{"day", now.day}, {"month", now.month}, {"year", now.year}};
+}
+
+void obj_dailyBonus::saveCurrentDay() {
+  const nlohmann::json day = getCurrentDay();
+  engine::ProtectedMap::save(game().files(), kBonusDateFile, day);
+  debugLog(game(), day.dump());
+}
+
+void obj_dailyBonus::giveTheReward() {
+  if (g().isBonusGiven) return;
+  saveCurrentDay();
+  add_fly_money(game(), 10, 1, x, y, 40, 40, false, depth());
+  g().isBonusGiven = true;
+  add_fly_money(game(), 10, 5, x, y, 40, 40, false, depth());
+  game().forEach<oDrpPrizeController>(
+      [](oDrpPrizeController& prize) { prize.alarm[8] = kPrizeScreenWaitFrames; });
+  alarm[0] = kBonusCloseFrames;
+}
+
+void obj_dailyBonus::onAlarm(int index) {
+  if (index != 0) return;
+  game().forEach<obj_dailyBonusWindow>([](obj_dailyBonusWindow& w) { w.destroy(); });
+}
+
+void takeDailyBonus(Game& game) {
+  game.forEach<obj_dailyBonus>([](obj_dailyBonus& b) { b.giveTheReward(); });
+}

@@ -55,6 +55,7 @@ TEST(Coins, ACoinWaitsThenFliesToTheCounterWhereverItIs) {
   TestGame t;
   startWithBalance(t, "rm_menu", 0);
   auto& panel = t->create<obj_CoinInfoPanel>(500, 60, -77);
+  panel.x = 500;  // wherever its screen puts it
   add_fly_money(t.game(), 1, 1, 100, 900, 0, 0);
   auto* coin = t->first<obj_dprPrizeCoinsFly>();
   ASSERT_NE(coin, nullptr);
@@ -65,7 +66,7 @@ TEST(Coins, ACoinWaitsThenFliesToTheCounterWhereverItIs) {
   EXPECT_NEAR(coin->x, (100 + 460) / 2.0f, 1e-3);
   EXPECT_NEAR(coin->y, (900 + 40) / 2.0f, 1e-3);
   panel.x = 300;
-  panel.y = 300;
+  panel.restingY = 300;
   t.step(29);
   EXPECT_NEAR(coin->x, 260, 1.0f) << "the target is read anew each step";
   EXPECT_NEAR(coin->y, 280, 1.0f);

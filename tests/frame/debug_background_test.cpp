@@ -10,6 +10,7 @@
 #include "frame/coins/obj_dprPrizeCoinsFly.hpp"
 #include "frame/debug/obj_persistent_debuger.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
+#include "shop/bonus/obj_dailyBonusBG.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -79,11 +80,14 @@ TEST(DebugKeys, DesktopOnly) {
       EXPECT_EQ(coins, desktop && key == "Q" ? 10u : 0u);
       if (desktop && key == "F2") {
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->activated);
+        EXPECT_TRUE(t->exists<obj_dailyBonusBG>()) << "the window was built";
         EXPECT_EQ(window->depth(), -75);
         EXPECT_FLOAT_EQ(window->x, 287.5f);
         EXPECT_FLOAT_EQ(window->y, 512);
-        EXPECT_TRUE(t->exists<obj_dailyBonus>());
+        const auto* bonus = t->first<obj_dailyBonus>();
+        ASSERT_NE(bonus, nullptr);
+        EXPECT_FLOAT_EQ(bonus->x, 287.5f) << "the coins start at half the room's width";
+        EXPECT_FLOAT_EQ(bonus->y, 287.5f);
         EXPECT_FALSE(t.g().isBonusGiven);
       } else {
         EXPECT_EQ(window, nullptr);

@@ -58,7 +58,15 @@ Look lookOf(const std::string& name) {
               setColor(cr, {1, 1, 1});
               cairo_fill(cr);
             }};
-  if (name == "spr_age_grey_mask" || name == "spr_shop_prize_bg" || name == "spr_daily_bg")
+  if (name == "spr_daily_bg")
+    // The daily bonus's veil is drawn at ten times its size around the room centre: 256 px cover
+    // any view up to 2.5 : 1 either way.
+    return {256, 256, [](cairo_t* cr, int, double w, double h) {
+              cairo_rectangle(cr, 0, 0, w, h);
+              setColor(cr, hex(0x4a2a5a), 0.55);
+              cairo_fill(cr);
+            }};
+  if (name == "spr_age_grey_mask" || name == "spr_shop_prize_bg")
     return {1, 1, [name](cairo_t* cr, int, double, double) {
               cairo_rectangle(cr, 0, 0, 1, 1);
               if (name == "spr_age_grey_mask")

@@ -564,19 +564,20 @@ void addUiPictures(Pack& pack) {
   });
   picture(pack, "sprites/menu/daily/Daily_BonusDice.png", 560, 640, [=](cairo_t* cr, int w, int h) {
     framePanel(pal::lemon, hex(0xfffbe8))(cr, w, h);
-    // a friendly die
+    // a friendly die, between the title (its lower edge some 125 px above the centre) and the
+    // get buttons (their tops some 115 px below it)
     cairo_save(cr);
     cairo_translate(cr, w / 2.0, h * 0.5);
     cairo_rotate(cr, 0.18);
-    roundedRect(cr, -110, -110, 220, 220, 42);
-    fillVertical(cr, -110, 110, white, hex(0xf3e6ff));
-    roundedRect(cr, -110, -110, 220, 220, 42);
-    cairo_set_line_width(cr, 8);
+    roundedRect(cr, -88, -88, 176, 176, 34);
+    fillVertical(cr, -88, 88, white, hex(0xf3e6ff));
+    roundedRect(cr, -88, -88, 176, 176, 34);
+    cairo_set_line_width(cr, 7);
     setColor(cr, pal::violet);
     cairo_stroke(cr);
-    const double pips[][2] = {{-55, -55}, {55, -55}, {0, 0}, {-55, 55}, {55, 55}};
+    const double pips[][2] = {{-44, -44}, {44, -44}, {0, 0}, {-44, 44}, {44, 44}};
     for (auto& p : pips) {
-      heartPath(cr, p[0], p[1], 40);
+      heartPath(cr, p[0], p[1], 32);
       setColor(cr, pal::rose);
       cairo_fill(cr);
     }

@@ -168,13 +168,15 @@ void addWordPictures(Pack& pack) {
     wordPicture(pack, shop + "Refresh_in_" + code + ".png", 380, 64, kRefreshIn[l], nullptr, 34, white,
                 hex(0x7a3fb0), 4);
     wordPicture(pack, "sprites/menu/daily/Daily_bonus_" + code + ".png", 480, 110, kDaily[l],
-                ribbon(hex(0xffb13d)), 48, white, darker(hex(0xffb13d), 0.45), 3);
-    wordPicture(pack, "sprites/menu/daily/Get10_" + code + ".png", 330, 110, kGet10[l],
+                ribbon(hex(0xffb13d)), 48, white, darker(hex(0xffb13d), 0.45), 3, -1, 384);
+    // The bonus window's two get buttons stand side by side, their centres 136 units apart at
+    // 0.7 scale: each stays under 190 px wide.
+    wordPicture(pack, "sprites/menu/daily/Get10_" + code + ".png", 180, 76, kGet10[l],
                 [](cairo_t* cr, int w, int h) {
-                  glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, hex(0x5fd38a), 5);
-                  coin(cr, w - 52, h / 2.0 - 2, 30);
+                  glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, hex(0x5fd38a), 4);
+                  coin(cr, w - 27, h / 2.0 - 2, 16);
                 },
-                40, white, hex(0x2f8a55), 3, 135, 220);
+                30, white, hex(0x2f8a55), 3, 74, 128);
     wordPicture(pack, "sprites/miniGames/dressup/prize/getPrizeAds/" + code + ".png", 380, 130,
                 kGetPrize[l],
                 [](cairo_t* cr, int w, int h) {
