@@ -18,7 +18,7 @@ void stopMenuMusic(Game& game) {
 
 void oPcMusicBtn::onCreate() {
   oButtonParrent::onCreate();
-  restScale = image_xscale = image_yscale = 0.8f;
+  image_xscale = image_yscale = 0.8f;
   showState();
 }
 

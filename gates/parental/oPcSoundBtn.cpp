@@ -7,7 +7,7 @@
 
 void oPcSoundBtn::onCreate() {
   oButtonParrent::onCreate();
-  restScale = image_xscale = image_yscale = 0.8f;
+  image_xscale = image_yscale = 0.8f;
   showState();
 }
 

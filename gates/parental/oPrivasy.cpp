@@ -14,7 +14,7 @@ void oPrivasy::onCreate() {
   // The text is the button.
   setLabel(getSubsText(game(), 6), 16, 22, 190);
   sprite_index = label.id();
-  restScale = image_xscale = image_yscale = 1;
+  image_xscale = image_yscale = 1;
   image_blend = kInk;
   link = std::string(outward_links::privacyPage(game().profile().os));
 }

@@ -31,6 +31,13 @@ void obj_capBtn::onDraw() {
   engine::TextLayout centred;
   centred.halign = engine::HAlign::Centre;
   centred.valign = engine::VAlign::Middle;
+  // A two-digit label is narrowed to keep clear of the button's sides.
+  int w = 0, h = 0;
+  const engine::SpriteInfo* info = game().sprites().info(sprite_index);
+  if (info && gfx.textSize(g().font, ind, 0, &w, &h) && w > 0) {
+    const float room = info->width * image_xscale - 2 * kLabelMargin;
+    if (w > room) centred.xscale = centred.yscale = room / static_cast<float>(w);
+  }
   gfx.drawText(g().font, x, y + kLabelDy, ind, static_cast<engine::Colour>(scRgbToBgr(kLabelRgb)),
                1, centred);
 }

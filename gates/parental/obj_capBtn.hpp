@@ -13,6 +13,7 @@ public:
   // The label's purple as the design sheet writes it (red 154, green 85, blue 192).
   static constexpr int kLabelRgb = 10114496;
   static constexpr float kLabelDy = 5;
+  static constexpr float kLabelMargin = 14;
 
   int num = 0;
   std::string ind;

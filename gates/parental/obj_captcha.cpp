@@ -128,6 +128,13 @@ void obj_captcha::drawQuestion() {
   engine::TextLayout centred;
   centred.halign = engine::HAlign::Centre;
   centred.valign = engine::VAlign::Middle;
+  // A long question ("10 + 0 = ?") is narrowed to stay inside the frame.
+  int w = 0, h = 0;
+  const engine::SpriteInfo* info = game().sprites().info(sprite_index);
+  if (info && gfx.textSize(font, task_string, 0, &w, &h) && w > 0) {
+    const float room = info->width * image_xscale - 2 * kQuestionMargin;
+    if (w > room) centred.xscale = centred.yscale = room / static_cast<float>(w);
+  }
   const float tx = x, ty = y - kQuestionDy;
   // The pale frame would swallow white letters: a purple rim, the answers' colour, keeps them
   // readable.

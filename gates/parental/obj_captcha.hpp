@@ -22,6 +22,8 @@ public:
   static constexpr float kAnswerX0 = 103, kAnswerStep = 123.4f, kAnswerDy = 60;
   // The question stands this far above the gate's centre.
   static constexpr float kQuestionDy = 60;
+  // The question keeps this far from the drawn frame's sides.
+  static constexpr float kQuestionMargin = 50;
 
   // Run on the right answer when no callback is given: user event `ev` of `obj`.
   engine::InstanceId obj = engine::noone;

@@ -5,7 +5,6 @@
 
 void PcButton::setPicture(std::string_view path, std::string_view cacheName, float scale) {
   sprite_index = loadSprite(game(), path, cacheName);
-  restScale = scale;
   image_xscale = image_yscale = scale;
 }
 
@@ -15,8 +14,8 @@ void PcButton::setLabel(std::string_view text, int size, int style, int width) {
 
 void PcButton::drawLabel() {
   if (!label.id().valid()) return;
-  const float s = restScale != 0 ? image_xscale / restScale : 1;
-  game().graphics().drawSprite(label.id(), 0, x, y, s, s, 0, labelColour, image_alpha);
+  game().graphics().drawSprite(label.id(), 0, x, y, image_xscale, image_yscale, 0, labelColour,
+                               image_alpha);
 }
 
 void PcButton::onDraw() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the parental panel's buttons share: a picture at the panel's scale and, on some, a text
-// label that follows the button's current scale (it shrinks with the press).
+// label drawn at the button's current scale (so it shrinks with the press).
 #include <string_view>
 
 #include "frame/texts/_text_to_sprite.hpp"
@@ -13,8 +13,6 @@ public:
   // The panel's ink for texts on the pale background.
   static constexpr engine::Colour kInk = engine::makeColourRgb(92, 44, 112);
 
-  // The scale the panel gives the button; labels are drawn at 1 at this scale.
-  float restScale = 1;
   TextSprite label;
   engine::Colour labelColour = engine::c_white;
 
