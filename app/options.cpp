@@ -14,7 +14,7 @@ bool parseNumber(std::string_view s, T* out) {
 std::string appUsage() {
   return "usage: dressup_game [--os desktop|android|ios] [--lang CODE] [--save-dir DIR]\n"
          "                    [--package DIR] [--window WxH] [--headless] [--frames N]\n"
-         "                    [--screenshot FILE] [--seed N] [--help]\n";
+         "                    [--screenshot FILE] [--seed N] [--open-links] [--help]\n";
 }
 
 bool parseAppOptions(int argc, char** argv, AppOptions* out, std::string* error) {
@@ -31,6 +31,8 @@ bool parseAppOptions(int argc, char** argv, AppOptions* out, std::string* error)
     std::string_view v;
     if (a == "--help" || a == "-h") {
       out->help = true;
+    } else if (a == "--open-links") {
+      out->openLinks = true;
     } else if (a == "--headless") {
       out->headless = true;
     } else if (a == "--os") {

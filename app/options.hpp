@@ -18,6 +18,8 @@ struct AppOptions {
   std::filesystem::path screenshot;
   std::uint64_t seed = 0;
   bool seedSet = false;
+  // Outward links go to the desktop's browser; without it they are only logged.
+  bool openLinks = false;
   bool help = false;
 };
 

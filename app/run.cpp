@@ -88,6 +88,7 @@ int runApp(const AppOptions& opt) {
   int rc = 0;
   {
     Game game(std::move(s));
+    if (opt.openLinks) game.setUrlOpener(std::make_unique<engine::DesktopUrlOpener>(&game.console()));
     game.setWindowSize(windowW, windowH);
     game.start(0);
     const auto frameTime = std::chrono::microseconds(1000000 / engine::kRoomSpeed);

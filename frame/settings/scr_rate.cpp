@@ -4,12 +4,13 @@
 
 #include "frame/core/game.hpp"
 #include "frame/settings/saveSettings.hpp"
+#include "gates/parental/outward_links.hpp"
 
 void scr_rate(Game& game) {
   const std::string url = game.profile().os == engine::OsType::Ios
                               ? std::string(kIosStorePage)
                               : "market://details?id=" + std::string(kAppPackageName);
-  game.urlOpener().open(url);
+  openOutwardLink(game, url);
   game.globals.setting["rate"] = 1;
   saveSettingMap(game);
 }

@@ -21,7 +21,7 @@ TEST(AppOptions, ParsesEveryOptionAndRefusesBadValues) {
   std::string err;
   ASSERT_TRUE(parse({"--os", "android", "--lang", "de", "--save-dir", "/tmp/x", "--window",
                      "800x600", "--headless", "--frames", "30", "--screenshot", "f.png", "--seed",
-                     "7"},
+                     "7", "--open-links"},
                     &o, &err))
       << err;
   EXPECT_EQ(o.os, engine::OsType::Android);
@@ -33,6 +33,7 @@ TEST(AppOptions, ParsesEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(o.frames, 30);
   EXPECT_EQ(o.screenshot, "f.png");
   EXPECT_EQ(o.seed, 7u);
+  EXPECT_TRUE(o.openLinks);
 
   struct Bad {
     std::vector<std::string> args;

@@ -182,7 +182,10 @@ TEST_F(DialogTest, CloseButtonRunsItsCreatorsEventAndReportsWhileTheParentalGate
   tapAndAct(*this, 400, 200);
   EXPECT_EQ(owner.got, 1);
   EXPECT_EQ(sent(t, {"captcha"}), 0);
-  t->create<obj_captcha>(0, 0, 0);
+  auto& gate = t->create<obj_captcha>(0, 0, 0);
+  // Only the gate's presence matters here: its own dimmer and cross step aside.
+  t->find(gate.ist)->destroy();
+  t->find(gate.istt)->destroy();
   t.step(10);  // the release lock of the first tap
   tapAndAct(*this, 400, 200);
   EXPECT_EQ(sent(t, {"undefined", "captcha", "-1"}), 1);
