@@ -1,6 +1,8 @@
 #pragma once
 // A game on the generated package in a test room of its own, with helpers to read the girl's
 // skeleton: which attachment each slot shows, and to end the playing animation now.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,12 +10,26 @@
 
 #include "dressup/girl/oDrpGirl.hpp"
 #include "dressup/girl/oGirlParrent.hpp"
+#include "engine/gfx/png_io.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "support/harness.hpp"
 
 namespace girl_test {
 
 inline constexpr float kRoomCx = 287.5f;
+
+// Where the tests keep pictures for a look by eye (the build tree's test_output/girl).
+inline std::filesystem::path outputDir() {
+  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "girl";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+inline void keepPng(const std::string& file, const engine::Image& img) {
+  auto png = engine::encodePng(img);
+  ASSERT_TRUE(png);
+  std::ofstream(outputDir() / file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
 
 struct GirlWorld {
   explicit GirlWorld(testing_support::HarnessOptions options = {}) : t(std::move(options)) {
