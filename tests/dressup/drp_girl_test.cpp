@@ -2,6 +2,7 @@
 // snapshots of the photo (the prize sprite and the portrait file).
 #include <fstream>
 
+#include "dressup/girl/girl_sprites.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "engine/gfx/sdl/sdl_renderer.hpp"
@@ -55,6 +56,14 @@ TEST(DrpGirlStartLook, EveryShippedLevel) {
     w.t.step(1);
     engine::SkeletonInstance& sk = girl.skeleton();
     EXPECT_EQ(sk.skin(), text(look["face"]));
+    // The body parts show the face skin's own pictures.
+    for (const char* part : {"body", "skin_arm_left1"}) {
+      const engine::SkeletonData& d = sk.data();
+      const int own = d.findAttachment(d.findSkin(text(look["face"])), d.findSlot(part), part);
+      ASSERT_GE(own, 0) << part;
+      ASSERT_NE(sk.attachment(part), nullptr) << part;
+      EXPECT_EQ(sk.attachment(part)->sprite, d.attachments()[static_cast<std::size_t>(own)].sprite) << part;
+    }
     auto expectThing = [&](const char* slot, const std::string& name) {
       EXPECT_EQ(shown(w.game(), sk, slot), holds(sk, slot, name) ? name : "<empty>") << slot;
     };
@@ -199,13 +208,14 @@ TEST(DrpGirlRooms, KeptOnlyFromTaskToDressup) {
   const std::vector<Case> cases = {
       {{"rm_free_res", "rMgDressupMain"}, true},
       {{"rMgDressupMain", "rMgDressupMain"}, true},
+      {{"rMgDressupTask"}, true},
       {{"rMgDressupMain", "rMgDressupPrize"}, false},
       {{"rm_menu"}, false},
       {{"rAlbum"}, false},
   };
+  testing_support::TestGame t;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.rooms.back());
-    testing_support::TestGame t;
     t.startAt("rMgDressupTask");
     const engine::InstanceId id = t->create<oDrpGirl>(girl_test::kRoomCx, 900, -55).id();
     for (const char* room : k.rooms) {
@@ -213,6 +223,7 @@ TEST(DrpGirlRooms, KeptOnlyFromTaskToDressup) {
       t.step(1);
     }
     EXPECT_EQ(t->exists(id), k.alive);
+    if (auto* girl = t->get<oDrpGirl>(id)) girl->destroy();
   }
 }
 
@@ -227,6 +238,51 @@ TEST(DrpGirlLayout, OffsetFollowsTheScale) {
     // The lowest drawn pixel of her setup pose (the feet) lies on her y.
     const engine::RectF box = girl.skeleton().bounds(s, s);
     EXPECT_NEAR(girl.y - girl.fnGetOffsetY() + box.y + box.h, girl.y, 8 * s);
+  }
+}
+
+// Where the shadow and the skeleton are drawn: the model stands its skeleton's middle on its y
+// with the shadow 100 lower; the dress-up girl stands her feet and a shadow twice as large on it.
+TEST(DrpGirlLayout, DrawingOfModelAndDressupGirl) {
+  struct Case {
+    bool dressup;
+    float scale, alpha;
+  };
+  const Case cases[] = {{false, 1, 1}, {false, 0.7f, 0.5f}, {true, 1, 1}, {true, 0.525f, 0.25f}};
+  GirlWorld w;
+  std::vector<engine::DrawRecord> log;
+  w.game().renderer().setDrawLog(&log);
+  const engine::SpriteId shadow = spMainGirlShadow(w.game());
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.dressup ? "dress-up girl" : "model") + " at " + std::to_string(k.scale));
+    oGirlParrent& girl = k.dressup ? w.t->create<oDrpGirl>(300, 800, 0) : w.model(300, 800);
+    girl.image_xscale = girl.image_yscale = k.scale;
+    girl.image_alpha = k.alpha;
+    girl.skeleton().hold(true);
+    log.clear();
+    w.t.step(1);
+    const engine::TextureHandle shadowTex = w.game().sprites().frameTexture(shadow, kGirlShadowImage);
+    engine::RectF shadowBox, girlBox{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const auto& r : log) {
+      if (r.kind != engine::DrawRecord::Kind::Triangles) continue;
+      EXPECT_FLOAT_EQ(r.alpha, k.alpha);
+      if (r.texture == shadowTex) {
+        shadowBox = r.bounds;
+        continue;
+      }
+      girlBox = {std::min(girlBox.x, r.bounds.x), std::min(girlBox.y, r.bounds.y),
+                 std::max(girlBox.w, r.bounds.x + r.bounds.w), std::max(girlBox.h, r.bounds.y + r.bounds.h)};
+    }
+    const engine::SpriteInfo* si = w.game().sprites().info(shadow);
+    const float shadowScale = (k.dressup ? 2 : 1) * k.scale;
+    EXPECT_NEAR(shadowBox.x + shadowBox.w / 2, 300, 0.5f);
+    EXPECT_NEAR(shadowBox.y + shadowBox.h / 2, k.dressup ? 800 : 800 + 100 * k.scale, 0.5f);
+    EXPECT_NEAR(shadowBox.w, si->width * shadowScale, 0.5f);
+    const engine::RectF own = girl.skeleton().bounds(k.scale, k.scale);
+    const float originY = k.dressup ? 800 - 510 * k.scale : 800;
+    EXPECT_NEAR(girlBox.y, originY + own.y, 0.5f);
+    EXPECT_NEAR(girlBox.h, originY + own.y + own.h, 0.5f) << "her lowest point";
+    girl.destroy();
   }
 }
 
