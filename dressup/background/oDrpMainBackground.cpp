@@ -29,7 +29,8 @@ void oDrpMainBackground::onAlarm(int index) {
 
 void oDrpMainBackground::onStep() {
   // 0.05 a frame, counted in whole steps so that the twentieth reaches 1 exactly.
-  if (fading_ && fadeSteps_ < kFadeSteps) backgroundAlpha = std::min(1.0f, ++fadeSteps_ / float(kFadeSteps));
+  if (fading_ && fadeSteps_ < kFadeSteps)
+    backgroundAlpha = std::min(1.0f, ++fadeSteps_ / float(kFadeSteps));
 }
 
 void oDrpMainBackground::onDraw() {

@@ -9,11 +9,12 @@ inline constexpr const char* kBackRoomCarpetFile =
     "sprites/miniGames/dressup/main/backRoomCarpet.png";
 
 class oDrpMainBackground : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpMainBackground"; }
 
   void onCreate() override;
-  // Alarm 0: the carpet goes under the girl's feet. Alarm 1: the level background starts to fade in.
+  // Alarm 0: the carpet goes under the girl's feet. Alarm 1: the level background starts to fade
+  // in.
   void onAlarm(int index) override;
   void onStep() override;
   void onDraw() override;
@@ -24,7 +25,7 @@ public:
   // Vertical distance from the background's centre to the carpet, in room units.
   float carpetOffsetY = 100;
 
-private:
+ private:
   static constexpr int kFadeSteps = 20;
   bool fading_ = false;
   int fadeSteps_ = 0;

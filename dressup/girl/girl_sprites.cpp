@@ -30,8 +30,8 @@ engine::SpriteId spMainGirlShadow(Game& game) {
   if (const engine::SpriteInfo* info = store.info(id)) {
     store.setOrigin(id, info->width / 2.0f, info->height / 2.0f);
   } else {
-    dlog(game, std::string(kSpriteLoadError) +
-                   assets::resourceSpritePath({"spMainGirlShadow", kFrames}));
+    dlog(game,
+         std::string(kSpriteLoadError) + assets::resourceSpritePath({"spMainGirlShadow", kFrames}));
     id = sprEmpty1px(game);
   }
   return id;

@@ -61,12 +61,14 @@ constexpr const char* kStartLookExtraFields[] = {"menuIndex", "face"};
 std::optional<int> wholeNumber(const nlohmann::json& v) {
   if (v.is_number_integer()) {
     const auto n = v.get<long long>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+      return std::nullopt;
     return static_cast<int>(n);
   }
   if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int>::max()) return static_cast<int>(d);
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int>::max())
+      return static_cast<int>(d);
   }
   return std::nullopt;
 }
@@ -184,8 +186,7 @@ void oDrpGirl::onAnimationEnd() {
   if (isGroupReaction(ended)) {
     playAnimation("idle2");
     game().forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnShow(); });
-    game().forEach<oDrpMainThingsController>(
-        [](oDrpMainThingsController& c) { c.alarm[1] = 1; });
+    game().forEach<oDrpMainThingsController>([](oDrpMainThingsController& c) { c.alarm[1] = 1; });
   } else if (ended == "head" || ended == "idea" || ended == "think") {
     playAnimation("idle");
   }
@@ -194,9 +195,8 @@ void oDrpGirl::onAnimationEnd() {
 // --- drawing and snapshots -----------------------------------------------------------------------
 
 void oDrpGirl::onDraw() {
-  game().graphics().drawSprite(spMainGirlShadow(game()), kGirlShadowImage, x, y,
-                               2 * image_xscale, 2 * image_yscale, 0, engine::c_white,
-                               image_alpha);
+  game().graphics().drawSprite(spMainGirlShadow(game()), kGirlShadowImage, x, y, 2 * image_xscale,
+                               2 * image_yscale, 0, engine::c_white, image_alpha);
   drawSkeletonAt(x, y - fnGetOffsetY());
   if (saveSprite) {
     saveSprite = false;

@@ -17,7 +17,7 @@ inline constexpr int kPortraitWidth = 288;
 inline constexpr int kPortraitHeight = 512;
 
 class oDrpGirl : public oGirlParrent {
-public:
+ public:
   const char* objectName() const override { return "oDrpGirl"; }
 
   // The model's creation, then the start look one frame later.
@@ -45,7 +45,7 @@ public:
   // True until the start look first ran (the task screen's intro is playing then).
   bool is_created = true;
 
-private:
+ private:
   void makeSnapshots();
   engine::SpriteId prizeSnapshot();
   void savePortrait();

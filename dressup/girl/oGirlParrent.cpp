@@ -9,47 +9,47 @@
 
 namespace {
 
-
 // Every clothes slot and clothes attachment name begins with this.
 constexpr std::string_view kClothes = "clothes/";
 
+// clang-format off
 // The top's 13 slots.
 constexpr std::array<std::string_view, 13> kTopSlots = {
-    "body",          "body_unp",   "body_back",      "body_back_unp", "body_back_back_unp",
-    "arm_left1",     "arm_left1_unp", "arm_left2",   "arm_left2_unp", "arm_right1",
-    "arm_right1_unp", "arm_right2", "arm_right2_unp"};
+    "body", "body_unp", "body_back", "body_back_unp", "body_back_back_unp",
+    "arm_left1", "arm_left1_unp", "arm_left2", "arm_left2_unp",
+    "arm_right1", "arm_right1_unp", "arm_right2", "arm_right2_unp"};
 
 // The bottom's 19 slots.
 constexpr std::array<std::string_view, 19> kBottomSlots = {
-    "butt",           "butt_unp",           "butt_under",       "butt_under_unp",
-    "butt_under_legs_unp", "butt_top_legs",  "leg_left1",        "leg_left1_unp",
-    "leg_left2",      "leg_left2_unp",      "leg_left2_under",  "leg_left2_under_unp",
-    "leg_right1",     "leg_right1_unp",     "leg_right2",       "leg_right2_unp",
+    "butt", "butt_unp", "butt_under", "butt_under_unp", "butt_under_legs_unp", "butt_top_legs",
+    "leg_left1", "leg_left1_unp", "leg_left2", "leg_left2_unp", "leg_left2_under",
+    "leg_left2_under_unp", "leg_right1", "leg_right1_unp", "leg_right2", "leg_right2_unp",
     "leg_right2_under", "leg_right2_under_unp", "body_long"};
 
 // The 19 layers of a full or dress that a bottom also clears.
 constexpr std::array<std::string_view, 19> kFullLayers = {
-    "butt_top",          "butt_takeup_unp",     "arm_left2_top_f",     "arm_left2_top_unp_f",
-    "arm_left3_unp_f",   "arm_right3_unp_f",    "body_unp_f_y",        "body_unp_f_b",
-    "body_back_top_unp_f", "body_under_unp_f_y", "legs_under_unp_f",   "leg_left1_top_unp_f",
-    "leg_right1_top_unp_f", "leg_left2_unp_f",  "leg_right2_unp_f",    "leg_left2_back_unp_f",
-    "leg_right2_back_unp_f", "arm_left2_unp_24", "arm_left2_top_24"};
+    "butt_top", "butt_takeup_unp", "arm_left2_top_f", "arm_left2_top_unp_f", "arm_left3_unp_f",
+    "arm_right3_unp_f", "body_unp_f_y", "body_unp_f_b", "body_back_top_unp_f",
+    "body_under_unp_f_y", "legs_under_unp_f", "leg_left1_top_unp_f", "leg_right1_top_unp_f",
+    "leg_left2_unp_f", "leg_right2_unp_f", "leg_left2_back_unp_f", "leg_right2_back_unp_f",
+    "arm_left2_unp_24", "arm_left2_top_24"};
 
 // The five slots only a full or dress empties.
 constexpr std::array<std::string_view, 5> kFullOnlySlots = {
-    "body_takeup", "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f", "body_front_unp_f_98"};
+    "body_takeup", "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f",
+    "body_front_unp_f_98"};
 
 // Full layers whose own names hold "_f": they take slot + "_" + number.
 constexpr std::array<std::string_view, 12> kFullOwnNamed = {
-    "arm_left2_top_f",     "arm_left2_top_unp_f", "arm_left3_unp_f",     "arm_right3_unp_f",
-    "body_unp_f_y",        "body_unp_f_b",        "body_back_top_unp_f", "legs_under_unp_f",
-    "leg_left1_top_unp_f", "leg_right1_top_unp_f", "leg_left2_unp_f",    "leg_right2_unp_f"};
+    "arm_left2_top_f", "arm_left2_top_unp_f", "arm_left3_unp_f", "arm_right3_unp_f",
+    "body_unp_f_y", "body_unp_f_b", "body_back_top_unp_f", "legs_under_unp_f",
+    "leg_left1_top_unp_f", "leg_right1_top_unp_f", "leg_left2_unp_f", "leg_right2_unp_f"};
 
 // Shoe slots named by the common rule.
 constexpr std::array<std::string_view, 12> kShoeSlots = {
-    "foot_left1",  "foot_left1_unp",  "foot_left1_under",  "foot_left1_under_unp",
-    "foot_left1_unp_back", "foot_left2", "foot_right1",    "foot_right1_unp",
-    "foot_right1_under", "foot_right1_under_unp", "foot_right1_unp_back", "foot_right2"};
+    "foot_left1", "foot_left1_unp", "foot_left1_under", "foot_left1_under_unp",
+    "foot_left1_unp_back", "foot_left2", "foot_right1", "foot_right1_unp", "foot_right1_under",
+    "foot_right1_under_unp", "foot_right1_unp_back", "foot_right2"};
 // The six further shoe slots and the foot image each takes.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kShoeTopSlots = {{
     {"foot_left_top", "foot_left1_"},
@@ -61,20 +61,28 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kShoeTopS
 }};
 
 constexpr std::string_view kFaceSlots[] = {"mk_head", "ear_l_1", "ear_r_1"};
-constexpr std::string_view kBrowSlots[] = {"mk_brow_r", "mk_brow_l", "mk_brow_l_unp", "mk_brow_r_unp"};
-constexpr std::string_view kEyelinerSlots[] = {"eyelids_1",     "eyelids_2",     "eyelids_3",     "eyelids_4",
-                                  "eyelids_1_unp", "eyelids_2_unp", "eyelids_3_unp", "eyelids_4_unp"};
-constexpr std::string_view kShadowSlots[] = {"shadow_col_1", "shadow_col_2", "shadow_col_3", "shadow_col_4"};
-constexpr std::string_view kShadowUnpSlots[] = {"shadow_col_unp_1", "shadow_col_unp_2", "shadow_col_unp_3",
-                                   "shadow_col_unp_4"};
-constexpr std::string_view kEyeSlots[] = {"mk_eyes_pupil_unp", "mk_eyes_unp", "mk_eyes", "mk_eyes_pupil"};
-constexpr std::string_view kLipSlots[] = {"mk_dec_lip_top", "mk_dec_lip_down", "mk_lip_top", "mk_lip_down"};
-constexpr std::string_view kHairSlots[] = {"mk_hair_up", "mk_hair_back", "mk_hair_up_unp", "mk_hair_back_unp"};
-constexpr std::string_view kGlassesSlots[] = {"glasses", "glasses_dop_back_1", "glasses_dop_front_1",
-                                 "glasses_dop_back_2", "glasses_dop_front_2"};
+constexpr std::string_view kBrowSlots[] = {"mk_brow_r", "mk_brow_l", "mk_brow_l_unp",
+                                           "mk_brow_r_unp"};
+constexpr std::string_view kEyelinerSlots[] = {
+    "eyelids_1", "eyelids_2", "eyelids_3", "eyelids_4",
+    "eyelids_1_unp", "eyelids_2_unp", "eyelids_3_unp", "eyelids_4_unp"};
+constexpr std::string_view kShadowSlots[] = {"shadow_col_1", "shadow_col_2", "shadow_col_3",
+                                             "shadow_col_4"};
+constexpr std::string_view kShadowUnpSlots[] = {"shadow_col_unp_1", "shadow_col_unp_2",
+                                                "shadow_col_unp_3", "shadow_col_unp_4"};
+constexpr std::string_view kEyeSlots[] = {"mk_eyes_pupil_unp", "mk_eyes_unp", "mk_eyes",
+                                          "mk_eyes_pupil"};
+constexpr std::string_view kLipSlots[] = {"mk_dec_lip_top", "mk_dec_lip_down", "mk_lip_top",
+                                          "mk_lip_down"};
+constexpr std::string_view kHairSlots[] = {"mk_hair_up", "mk_hair_back", "mk_hair_up_unp",
+                                           "mk_hair_back_unp"};
+constexpr std::string_view kGlassesSlots[] = {"glasses", "glasses_dop_back_1",
+                                              "glasses_dop_front_1", "glasses_dop_back_2",
+                                              "glasses_dop_front_2"};
 constexpr std::string_view kEarringSlots[] = {"earring_left", "earring_right"};
 constexpr std::string_view kNecklaceSlots[] = {"necklace", "necklace_front"};
 constexpr std::string_view kBraceletSlots[] = {"bracelet_right", "bracelet_left"};
+// clang-format on
 
 std::string clothes(std::string_view slot) { return std::string(kClothes) + std::string(slot); }
 
@@ -243,7 +251,9 @@ void oGirlParrent::name(std::string_view slot, const std::string& attachment) {
   skeleton_.setAttachment(slot, attachment);
 }
 
-void oGirlParrent::tint(std::string_view slot, engine::Colour c) { skeleton_.setSlotColour(slot, c, 1); }
+void oGirlParrent::tint(std::string_view slot, engine::Colour c) {
+  skeleton_.setSlotColour(slot, c, 1);
+}
 
 // --- make-up groups ------------------------------------------------------------------------------
 
@@ -467,13 +477,14 @@ void oGirlParrent::fnSetHairColor(engine::Colour c) {
   for (auto s : {"mk_hair_up", "mk_hair_back"}) tint(s, c);
 }
 void oGirlParrent::fnSetTopColor(engine::Colour c) {
-  for (auto s : {"body", "body_back", "arm_left1", "arm_left2", "arm_right1", "arm_right2",
-                 "body_takeup"})
+  for (auto s :
+       {"body", "body_back", "arm_left1", "arm_left2", "arm_right1", "arm_right2", "body_takeup"})
     tint(clothes(s), c);
 }
 void oGirlParrent::fnSetBottomColor(engine::Colour c) {
-  for (auto s : {"butt_top", "butt", "leg_left1", "leg_left2", "leg_left2_under", "leg_right1",
-                 "leg_right2", "leg_right2_under", "arm_left2_top_f", "butt_under", "butt_top_legs"})
+  for (auto s :
+       {"butt_top", "butt", "leg_left1", "leg_left2", "leg_left2_under", "leg_right1", "leg_right2",
+        "leg_right2_under", "arm_left2_top_f", "butt_under", "butt_top_legs"})
     tint(clothes(s), c);
 }
 void oGirlParrent::fnSetFullColor(engine::Colour c) {

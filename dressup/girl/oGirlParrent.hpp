@@ -20,9 +20,9 @@
 // An attachment number: the catalogue's attachmentIndex of a thing, or a text a level's start
 // look gives (such as "ss_6"). It enters attachment names as its decimal text or as the text.
 class AttachmentNumber {
-public:
+ public:
   AttachmentNumber(int number) : value_(number) {}  // NOLINT: numbers are the common case
-  AttachmentNumber(std::string text) : value_(std::move(text)) {}  // NOLINT
+  AttachmentNumber(std::string text) : value_(std::move(text)) {}    // NOLINT
   AttachmentNumber(const char* text) : value_(std::string(text)) {}  // NOLINT
 
   bool isNumber() const { return std::holds_alternative<int>(value_); }
@@ -32,12 +32,12 @@ public:
   }
   friend bool operator==(const AttachmentNumber&, const AttachmentNumber&) = default;
 
-private:
+ private:
   std::variant<int, std::string> value_;
 };
 
 class oGirlParrent : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oGirlParrent"; }
 
   // Scale 1, animation "idle2", skin "1", no pose, remembered top and bottom 0.
@@ -142,11 +142,11 @@ public:
   // The skeleton's height in sprite units at the current vertical scale.
   float spriteHeight() const;
 
-protected:
+ protected:
   // Draws the skeleton with the instance's scale and alpha, its origin at (px, py).
   void drawSkeletonAt(float px, float py);
 
-private:
+ private:
   void empty(std::string_view slot);
   void name(std::string_view slot, const std::string& attachment);
   void tint(std::string_view slot, engine::Colour c);

@@ -9,7 +9,7 @@
 #include "frame/sprites/loadSprite.hpp"
 
 class oDrpData : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpData"; }
   ~oDrpData() override { freePictures(); }
   void onDestroy() override { freePictures(); }
@@ -22,7 +22,7 @@ public:
   // The dressed girl's screen-size snapshot for the prize screen; none until the photo.
   engine::SpriteId spLevelFinishedGirl{};
 
-private:
+ private:
   void freePictures() {
     sprite_delete_safe(game(), spLevelBackground);
     sprite_delete_safe(game(), spLevelFinishedGirl);

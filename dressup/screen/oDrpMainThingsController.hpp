@@ -4,6 +4,6 @@
 #include "frame/core/game.hpp"
 
 class oDrpMainThingsController : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpMainThingsController"; }
 };

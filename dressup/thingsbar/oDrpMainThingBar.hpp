@@ -4,7 +4,7 @@
 #include "frame/core/game.hpp"
 
 class oDrpMainThingBar : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpMainThingBar"; }
   // Refills the bar and slides it in.
   void fnShow() { shown = true; }

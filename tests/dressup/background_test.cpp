@@ -13,7 +13,8 @@ using girl_test::GirlWorld;
 // its centre, the gear placeholder when it cannot be loaded.
 engine::SpriteId levelBackground(Game& game, const std::string& file) {
   engine::SpriteStore& store = game.sprites();
-  const engine::SpriteId id = store.loadPng(game.files(), "sprites/miniGames/dressup/backgrounds/" + file);
+  const engine::SpriteId id =
+      store.loadPng(game.files(), "sprites/miniGames/dressup/backgrounds/" + file);
   const engine::SpriteInfo* info = store.info(id);
   if (!info) return sprGear(game);
   store.setOrigin(id, info->width / 2.0f, info->height / 2.0f);
@@ -32,7 +33,8 @@ Drawn drawnAt(Game& game, const std::vector<engine::DrawRecord>& log, engine::Sp
   if (!game.sprites().exists(sprite)) return d;
   const engine::TextureHandle tex = game.sprites().frameTexture(sprite, 0);
   for (const auto& r : log)
-    if (r.kind == engine::DrawRecord::Kind::Triangles && r.texture == tex) d = {true, r.bounds, r.alpha};
+    if (r.kind == engine::DrawRecord::Kind::Triangles && r.texture == tex)
+      d = {true, r.bounds, r.alpha};
   return d;
 }
 
@@ -70,7 +72,8 @@ TEST(DrpBackground, EveryLevelPictureFadesInBehindRoomAndCarpet) {
   Game& game = s.w.game();
   const nlohmann::json records = shippedLevelRecords(game);
   std::vector<std::pair<std::string, std::string>> levels;
-  for (auto it = records.begin(); it != records.end(); ++it) levels.push_back({it.key(), (*it)["background"]});
+  for (auto it = records.begin(); it != records.end(); ++it)
+    levels.push_back({it.key(), (*it)["background"]});
   levels.push_back({"a level whose picture is missing", "no_such_background.png"});
   for (const auto& [level, file] : levels) {
     SCOPED_TRACE(level);
@@ -81,7 +84,8 @@ TEST(DrpBackground, EveryLevelPictureFadesInBehindRoomAndCarpet) {
     auto& bg = s.w.t->create<oDrpMainBackground>(girl_test::kRoomCx, 512, -10);
     EXPECT_EQ(bg.spBackground, data.spLevelBackground);
     const engine::SpriteId room = loadSprite(game, kBackRoomFile, "spMgDrpMainBackRoom");
-    const engine::SpriteId carpet = loadSprite(game, kBackRoomCarpetFile, "spMgDrpMainBackRoomCarpet");
+    const engine::SpriteId carpet =
+        loadSprite(game, kBackRoomCarpetFile, "spMgDrpMainBackRoomCarpet");
     ASSERT_NE(room, sprGear(game));
     ASSERT_NE(carpet, sprGear(game));
 
@@ -93,7 +97,8 @@ TEST(DrpBackground, EveryLevelPictureFadesInBehindRoomAndCarpet) {
     const Drawn first = drawnAt(game, s.log, bg.spBackground);
     EXPECT_TRUE(!first.drawn || first.alpha == 0);
     // The fade: nothing until the 120th frame, then 0.05 a frame up to 1.
-    const std::vector<std::pair<int, float>> alphaAtFrame = {{119, 0}, {120, 0.05f}, {121, 0.1f}, {139, 1}, {200, 1}};
+    const std::vector<std::pair<int, float>> alphaAtFrame = {
+        {119, 0}, {120, 0.05f}, {121, 0.1f}, {139, 1}, {200, 1}};
     int at = 1;
     for (const auto& [frame, alpha] : alphaAtFrame) {
       SCOPED_TRACE("frame " + std::to_string(frame));
@@ -145,8 +150,10 @@ TEST(DrpBackground, CarpetUnderTheGirlsFeet) {
     bg.y = 512 + 530;
     s.frame();
     EXPECT_NEAR(bg.carpetOffsetY, k.carpetOffset, 1e-3f);
-    const engine::SpriteId carpet = loadSprite(game, kBackRoomCarpetFile, "spMgDrpMainBackRoomCarpet");
-    expectBox(drawnAt(game, s.log, carpet).box, placed(game, carpet, 287.5f, 1042 + k.carpetOffset, 2.74f));
+    const engine::SpriteId carpet =
+        loadSprite(game, kBackRoomCarpetFile, "spMgDrpMainBackRoomCarpet");
+    expectBox(drawnAt(game, s.log, carpet).box,
+              placed(game, carpet, 287.5f, 1042 + k.carpetOffset, 2.74f));
     EXPECT_FALSE(game.sprites().exists(bg.spBackground));
     bg.destroy();
     if (girl) girl->destroy();

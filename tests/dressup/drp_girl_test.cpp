@@ -28,11 +28,13 @@ oDrpData& levelData(GirlWorld& w, nlohmann::json level) {
 // A start look with nothing on and every colour white.
 nlohmann::json plainLook() {
   nlohmann::json look = {{"menuIndex", 1}, {"face", -4}};
-  for (const char* f : {"brow", "lashes", "lashesShad", "eyes", "lip", "hair", "top", "bottom", "full",
-                        "dress", "shoes", "print", "glasses", "bezel", "earring", "necklace", "bracelet"})
+  for (const char* f :
+       {"brow", "lashes", "lashesShad", "eyes", "lip", "hair", "top", "bottom", "full", "dress",
+        "shoes", "print", "glasses", "bezel", "earring", "necklace", "bracelet"})
     look[f] = -4;
-  for (const char* f : {"browColor", "lashesColor", "lashesShadColor", "eyesColor", "lipColor", "hairColor",
-                        "topColor", "bottomColor", "fullColor", "dressColor", "shoesColor"})
+  for (const char* f :
+       {"browColor", "lashesColor", "lashesShadColor", "eyesColor", "lipColor", "hairColor",
+        "topColor", "bottomColor", "fullColor", "dressColor", "shoesColor"})
     look[f] = kWhite;
   return look;
 }
@@ -62,7 +64,8 @@ TEST(DrpGirlStartLook, EveryShippedLevel) {
       const int own = d.findAttachment(d.findSkin(text(look["face"])), d.findSlot(part), part);
       ASSERT_GE(own, 0) << part;
       ASSERT_NE(sk.attachment(part), nullptr) << part;
-      EXPECT_EQ(sk.attachment(part)->sprite, d.attachments()[static_cast<std::size_t>(own)].sprite) << part;
+      EXPECT_EQ(sk.attachment(part)->sprite, d.attachments()[static_cast<std::size_t>(own)].sprite)
+          << part;
     }
     auto expectThing = [&](const char* slot, const std::string& name) {
       EXPECT_EQ(shown(w.game(), sk, slot), holds(sk, slot, name) ? name : "<empty>") << slot;
@@ -105,7 +108,11 @@ TEST(DrpGirlStartLook, OrderWhiteAndUnknownFields) {
        {{"clothes/body", 0x00FF00}, {"clothes/butt", 0x00FF00}},
        {}},
       {"top and bottom, then a full over both",
-       {{"top", "ss_2"}, {"bottom", "ss_2"}, {"full", 23}, {"topColor", 0x0000FF}, {"fullColor", 0x00FF00}},
+       {{"top", "ss_2"},
+        {"bottom", "ss_2"},
+        {"full", 23},
+        {"topColor", 0x0000FF},
+        {"fullColor", 0x00FF00}},
        {{"clothes/body", "clothes/body_f_23"}, {"clothes/leg_left1", "clothes/leg_left1_f_23"}},
        {{"clothes/body", 0x00FF00}},
        {}},
@@ -116,25 +123,44 @@ TEST(DrpGirlStartLook, OrderWhiteAndUnknownFields) {
        {}},
       {"painted shadows, eyes and lips; white keeps the skeleton's own colour",
        {{"lashesShad", 5}, {"eyes", 4}, {"lip", 101}, {"lashesShadColor", 0x0000FF}},
-       {{"shadow_col_1", "shadow_col_1_5"}, {"mk_eyes", "mk_eyes_4"}, {"mk_lip_top", "<empty>"},
+       {{"shadow_col_1", "shadow_col_1_5"},
+        {"mk_eyes", "mk_eyes_4"},
+        {"mk_lip_top", "<empty>"},
         {"mk_dec_lip_top", "<empty>"}},
        {{"shadow_col_1", 0x0000FF}, {"mk_eyes", eyesOwn}},
        {}},
       {"accessories",
-       {{"shoes", 5}, {"print", 1}, {"glasses", 10}, {"bezel", 2}, {"earring", 1}, {"necklace", 10},
+       {{"shoes", 5},
+        {"print", 1},
+        {"glasses", 10},
+        {"bezel", 2},
+        {"earring", 1},
+        {"necklace", 10},
         {"bracelet", 3}},
-       {{"clothes/foot_left_top", "clothes/foot_left1_5"}, {"print", "print_1"}, {"glasses", "glasses_10"},
-        {"bezel", "bezel_2"}, {"earring_left", "earring_left_1"}, {"necklace_front", "necklace_10"},
+       {{"clothes/foot_left_top", "clothes/foot_left1_5"},
+        {"print", "print_1"},
+        {"glasses", "glasses_10"},
+        {"bezel", "bezel_2"},
+        {"earring_left", "earring_left_1"},
+        {"necklace_front", "necklace_10"},
         {"bracelet_left", "bracelet_left_3"}},
        {},
        {}},
       {"fields it cannot put on are left out, the rest is put on",
-       {{"hat", 3}, {"hair", true}, {"brow", 2.5}, {"eyesColor", "blue"}, {"lipColor", -100},
-        {"top", "ss_3"}, {"bottom", "ss_3"}, {"face", 2}},
-       {{"clothes/body", "clothes/body_ss_3"}, {"mk_hair_up", "mk_hair_up_6"}, {"mk_brow_l", "mk_brow_l_11"}},
+       {{"hat", 3},
+        {"hair", true},
+        {"brow", 2.5},
+        {"eyesColor", "blue"},
+        {"lipColor", -100},
+        {"top", "ss_3"},
+        {"bottom", "ss_3"},
+        {"face", 2}},
+       {{"clothes/body", "clothes/body_ss_3"},
+        {"mk_hair_up", "mk_hair_up_6"},
+        {"mk_brow_l", "mk_brow_l_11"}},
        {{"mk_eyes", eyesOwn}},
-       {"field \"hat\"", "start look brow 2.5", "start look hair true", "start look eyesColor \"blue\"",
-        "start look lipColor -100"}},
+       {"field \"hat\"", "start look brow 2.5", "start look hair true",
+        "start look eyesColor \"blue\"", "start look lipColor -100"}},
   };
   GirlWorld w;
   for (const Case& k : cases) {
@@ -192,7 +218,8 @@ TEST(DrpGirlStartLook, FirstRunKeepsTheIntroLaterRunsRebuild) {
   EXPECT_EQ(girl.animationName(), "idle2");
   EXPECT_EQ(sk.slotColour("mk_eyes"), 0xF1D90Du) << "the skeleton's own colour again";
   EXPECT_EQ(shown(w.game(), sk, "clothes/body"), "clothes/body_ss_5");
-  EXPECT_EQ(shown(w.game(), sk, "clothes/butt"), "clothes/butt_21") << "the bottom from before the restart";
+  EXPECT_EQ(shown(w.game(), sk, "clothes/butt"), "clothes/butt_21")
+      << "the bottom from before the restart";
   EXPECT_EQ(shown(w.game(), sk, "clothes/body_takeup"), "clothes/body_takeup") << "rebuilt";
   EXPECT_EQ(shown(w.game(), sk, "mk_hair_up"), "mk_hair_up_7");
   EXPECT_EQ(sk.skin(), "4");
@@ -254,14 +281,16 @@ TEST(DrpGirlLayout, DrawingOfModelAndDressupGirl) {
   w.game().renderer().setDrawLog(&log);
   const engine::SpriteId shadow = spMainGirlShadow(w.game());
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(k.dressup ? "dress-up girl" : "model") + " at " + std::to_string(k.scale));
+    SCOPED_TRACE(std::string(k.dressup ? "dress-up girl" : "model") + " at " +
+                 std::to_string(k.scale));
     oGirlParrent& girl = k.dressup ? w.t->create<oDrpGirl>(300, 800, 0) : w.model(300, 800);
     girl.image_xscale = girl.image_yscale = k.scale;
     girl.image_alpha = k.alpha;
     girl.skeleton().hold(true);
     log.clear();
     w.t.step(1);
-    const engine::TextureHandle shadowTex = w.game().sprites().frameTexture(shadow, kGirlShadowImage);
+    const engine::TextureHandle shadowTex =
+        w.game().sprites().frameTexture(shadow, kGirlShadowImage);
     engine::RectF shadowBox, girlBox{1e9f, 1e9f, -1e9f, -1e9f};
     for (const auto& r : log) {
       if (r.kind != engine::DrawRecord::Kind::Triangles) continue;
@@ -271,7 +300,8 @@ TEST(DrpGirlLayout, DrawingOfModelAndDressupGirl) {
         continue;
       }
       girlBox = {std::min(girlBox.x, r.bounds.x), std::min(girlBox.y, r.bounds.y),
-                 std::max(girlBox.w, r.bounds.x + r.bounds.w), std::max(girlBox.h, r.bounds.y + r.bounds.h)};
+                 std::max(girlBox.w, r.bounds.x + r.bounds.w),
+                 std::max(girlBox.h, r.bounds.y + r.bounds.h)};
     }
     const engine::SpriteInfo* si = w.game().sprites().info(shadow);
     const float shadowScale = (k.dressup ? 2 : 1) * k.scale;
@@ -357,12 +387,14 @@ TEST(DrpGirlSnapshots, PrizeSpriteAndPortrait) {
   EXPECT_FLOAT_EQ(info->yorigin, info->height / 2.0f);
   // The girl at the centre at her scale 0.525: head 510 x 0.525 above, feet as far below.
   const float h = w.g().display_h;
-  expectGirlPicture(*sprites.frameImage(prize, 0), static_cast<int>(w.g().display_w), static_cast<int>(h),
-                    w.g().display_w / 2, h / 2 - 510 * 0.525f, h / 2 + 510 * 0.525f + 10);
+  expectGirlPicture(*sprites.frameImage(prize, 0), static_cast<int>(w.g().display_w),
+                    static_cast<int>(h), w.g().display_w / 2, h / 2 - 510 * 0.525f,
+                    h / 2 + 510 * 0.525f + 10);
   // The portrait: the girl at 0.46 around (144, 256).
   auto portrait = w.portrait();
   ASSERT_TRUE(portrait);
-  expectGirlPicture(*portrait, kPortraitWidth, kPortraitHeight, 144, 256 - 510 * 0.46f, 256 + 510 * 0.46f + 8);
+  expectGirlPicture(*portrait, kPortraitWidth, kPortraitHeight, 144, 256 - 510 * 0.46f,
+                    256 + 510 * 0.46f + 8);
   EXPECT_FALSE(w.game().files().exists(drpGirlPortraitPath(2, 3) + ".tmp"));
   // Kept for a look by eye.
   girl_test::keepPng("portrait.png", *portrait);
@@ -416,5 +448,6 @@ TEST(DrpGirlSnapshots, ReplayOverwritesAndAFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(kept->rgba, second->rgba);
   ASSERT_EQ(w.game().console().lines().size(), lines + 1);
   EXPECT_EQ(w.game().console().lines().back(), "girl: could not save the portrait " + rel);
-  EXPECT_TRUE(w.game().sprites().exists(w.data->spLevelFinishedGirl)) << "the prize snapshot is still made";
+  EXPECT_TRUE(w.game().sprites().exists(w.data->spLevelFinishedGirl))
+      << "the prize snapshot is still made";
 }

@@ -38,9 +38,7 @@ struct GirlWorld {
   }
   Game& game() { return t.game(); }
 
-  oGirlParrent& model(float x = kRoomCx, float y = 600) {
-    return t->create<oGirlParrent>(x, y, 0);
-  }
+  oGirlParrent& model(float x = kRoomCx, float y = 600) { return t->create<oGirlParrent>(x, y, 0); }
 
   testing_support::TestGame t;
 };

@@ -19,23 +19,23 @@ constexpr const char* kProbe = "probe";
 
 std::string c(const std::string& s) { return "clothes/" + s; }
 
-const Slots kTop = {"body",          "body_unp",   "body_back",     "body_back_unp", "body_back_back_unp",
-                    "arm_left1",     "arm_left1_unp", "arm_left2",  "arm_left2_unp", "arm_right1",
-                    "arm_right1_unp", "arm_right2", "arm_right2_unp"};
-const Slots kBottom = {"butt",          "butt_unp",          "butt_under",       "butt_under_unp",
-                       "butt_under_legs_unp", "butt_top_legs", "leg_left1",      "leg_left1_unp",
-                       "leg_left2",     "leg_left2_unp",     "leg_left2_under",  "leg_left2_under_unp",
-                       "leg_right1",    "leg_right1_unp",    "leg_right2",       "leg_right2_unp",
-                       "leg_right2_under", "leg_right2_under_unp", "body_long"};
-const Slots kFullLayers = {"butt_top",            "butt_takeup_unp",      "arm_left2_top_f",
-                           "arm_left2_top_unp_f", "arm_left3_unp_f",      "arm_right3_unp_f",
-                           "body_unp_f_y",        "body_unp_f_b",         "body_back_top_unp_f",
-                           "body_under_unp_f_y",  "legs_under_unp_f",     "leg_left1_top_unp_f",
-                           "leg_right1_top_unp_f", "leg_left2_unp_f",     "leg_right2_unp_f",
-                           "leg_left2_back_unp_f", "leg_right2_back_unp_f", "arm_left2_unp_24",
-                           "arm_left2_top_24"};
-const Slots kFullOnly = {"body_takeup", "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f",
-                         "body_front_unp_f_98"};
+// clang-format off
+const Slots kTop = {
+    "body", "body_unp", "body_back", "body_back_unp", "body_back_back_unp",
+    "arm_left1", "arm_left1_unp", "arm_left2", "arm_left2_unp",
+    "arm_right1", "arm_right1_unp", "arm_right2", "arm_right2_unp"};
+const Slots kBottom = {
+    "butt", "butt_unp", "butt_under", "butt_under_unp", "butt_under_legs_unp", "butt_top_legs",
+    "leg_left1", "leg_left1_unp", "leg_left2", "leg_left2_unp", "leg_left2_under",
+    "leg_left2_under_unp", "leg_right1", "leg_right1_unp", "leg_right2", "leg_right2_unp",
+    "leg_right2_under", "leg_right2_under_unp", "body_long"};
+const Slots kFullLayers = {
+    "butt_top", "butt_takeup_unp", "arm_left2_top_f", "arm_left2_top_unp_f", "arm_left3_unp_f",
+    "arm_right3_unp_f", "body_unp_f_y", "body_unp_f_b", "body_back_top_unp_f",
+    "body_under_unp_f_y", "legs_under_unp_f", "leg_left1_top_unp_f", "leg_right1_top_unp_f",
+    "leg_left2_unp_f", "leg_right2_unp_f", "leg_left2_back_unp_f", "leg_right2_back_unp_f",
+    "arm_left2_unp_24", "arm_left2_top_24"};
+// clang-format on
 
 Named topNames(const std::string& n) {
   Named out;
@@ -47,9 +47,12 @@ Named topNames(const std::string& n) {
 Named bottomNames(const std::string& n) {
   Named out;
   for (const auto& s : kBottom) {
-    if (s == "body_long") out.push_back({c(s), c("body_") + n});
-    else if (s == "butt_under_unp") out.push_back({c(s), c(s) + "_" + n + "|" + c(s) + "_f_" + n});
-    else out.push_back({c(s), c(s) + "_" + n});
+    if (s == "body_long")
+      out.push_back({c(s), c("body_") + n});
+    else if (s == "butt_under_unp")
+      out.push_back({c(s), c(s) + "_" + n + "|" + c(s) + "_f_" + n});
+    else
+      out.push_back({c(s), c(s) + "_" + n});
   }
   for (const auto& s : kFullLayers) out.push_back({c(s), ""});
   return out;
@@ -63,12 +66,14 @@ Named fullNames(const std::string& n) {
     out.push_back({c(s), empty ? "" : c(s) + "_f_" + n});
   }
   const std::set<std::string> ownNamed = {
-      "arm_left2_top_f", "arm_left2_top_unp_f", "arm_left3_unp_f", "arm_right3_unp_f",
-      "body_unp_f_y",    "body_unp_f_b",        "body_back_top_unp_f", "legs_under_unp_f",
-      "leg_left1_top_unp_f", "leg_right1_top_unp_f", "leg_left2_unp_f", "leg_right2_unp_f"};
+      "arm_left2_top_f",     "arm_left2_top_unp_f",  "arm_left3_unp_f",     "arm_right3_unp_f",
+      "body_unp_f_y",        "body_unp_f_b",         "body_back_top_unp_f", "legs_under_unp_f",
+      "leg_left1_top_unp_f", "leg_right1_top_unp_f", "leg_left2_unp_f",     "leg_right2_unp_f"};
   for (const auto& s : kFullLayers) {
-    if (s == "butt_top" || s == "butt_takeup_unp") out.push_back({c(s), c(s) + "_f_" + n});
-    else out.push_back({c(s), ownNamed.count(s) ? c(s) + "_" + n : ""});
+    if (s == "butt_top" || s == "butt_takeup_unp")
+      out.push_back({c(s), c(s) + "_f_" + n});
+    else
+      out.push_back({c(s), ownNamed.count(s) ? c(s) + "_" + n : ""});
   }
   out.push_back({c("body_takeup"), ""});
   out.push_back({c("butt_unp_top"), c("butt_unp_top_f_") + n});
@@ -89,7 +94,8 @@ void markAll(Game& game, oGirlParrent& girl) {
   engine::SpriteAttachment att;
   att.sprite = sprEmpty1px(game);
   sk.createAttachment(kProbe, game.sprites(), att);
-  for (std::size_t s = 0; s < sk.data().slots().size(); ++s) sk.setAttachment(static_cast<int>(s), kProbe);
+  for (std::size_t s = 0; s < sk.data().slots().size(); ++s)
+    sk.setAttachment(static_cast<int>(s), kProbe);
 }
 
 struct SetCase {
@@ -105,8 +111,10 @@ struct SetCase {
 // Each set operation empties exactly its slots and names the attachments its rules compose;
 // a name the skeleton lacks leaves the slot emptied, every other slot keeps what it showed.
 TEST(GirlModel, SetOperationsEmptyAndNameTheirSlots) {
+  // clang-format off
   const std::vector<SetCase> cases = {
-      {"face 3", {}, 0, 3, {{"mk_head", "mk_head_3"}, {"ear_l_1", "ear_l_1_3"}, {"ear_r_1", "ear_r_1_3"}}},
+      {"face 3", {}, 0, 3,
+       {{"mk_head", "mk_head_3"}, {"ear_l_1", "ear_l_1_3"}, {"ear_r_1", "ear_r_1_3"}}},
       {"brow 11", {}, 1, 11,
        {{"mk_brow_r", "mk_brow_r_11"}, {"mk_brow_l", "mk_brow_l_11"},
         {"mk_brow_l_unp", "mk_brow_l_unp_11"}, {"mk_brow_r_unp", "mk_brow_r_unp_11"}}},
@@ -159,7 +167,8 @@ TEST(GirlModel, SetOperationsEmptyAndNameTheirSlots) {
        {{c("foot_left1"), c("foot_left1_5")}, {c("foot_left1_unp"), c("foot_left1_unp_5")},
         {c("foot_left1_under"), c("foot_left1_under_5")},
         {c("foot_left1_under_unp"), c("foot_left1_under_unp_5")},
-        {c("foot_left1_unp_back"), c("foot_left1_unp_back_5")}, {c("foot_left2"), c("foot_left2_5")},
+        {c("foot_left1_unp_back"), c("foot_left1_unp_back_5")},
+        {c("foot_left2"), c("foot_left2_5")},
         {c("foot_right1"), c("foot_right1_5")}, {c("foot_right1_unp"), c("foot_right1_unp_5")},
         {c("foot_right1_under"), c("foot_right1_under_5")},
         {c("foot_right1_under_unp"), c("foot_right1_under_unp_5")},
@@ -175,13 +184,16 @@ TEST(GirlModel, SetOperationsEmptyAndNameTheirSlots) {
         {"glasses_dop_front_1", "glasses_dop_1_10"}, {"glasses_dop_back_2", "glasses_dop_2_10"},
         {"glasses_dop_front_2", "glasses_dop_2_10"}}},
       {"bezel 2", {}, 17, 2, {{"bezel", "bezel_2"}}},
-      {"earring 1", {}, 18, 1, {{"earring_left", "earring_left_1"}, {"earring_right", "earring_right_1"}}},
+      {"earring 1", {}, 18, 1,
+       {{"earring_left", "earring_left_1"}, {"earring_right", "earring_right_1"}}},
       {"necklace 10 shares one name", {}, 19, 10,
        {{"necklace", "necklace_10"}, {"necklace_front", "necklace_10"}}},
       {"bracelet 3", {}, 20, 3,
        {{"bracelet_right", "bracelet_right_3"}, {"bracelet_left", "bracelet_left_3"}}},
-      {"a start-look text enters as it stands", {}, 10, "ss_4", concat(topNames("ss_4"), bottomNames("0"))},
+      {"a start-look text enters as it stands", {}, 10, "ss_4",
+       concat(topNames("ss_4"), bottomNames("0"))},
   };
+  // clang-format on
   GirlWorld w;
   for (const SetCase& k : cases) {
     SCOPED_TRACE(k.what);
@@ -275,8 +287,10 @@ TEST(GirlModel, UnknownBodySlotsAndNames) {
   markAll(w.game(), girl);
   auto all = [&] {
     std::vector<std::string> v;
-    for (const auto& s : girl.skeleton().data().slots()) v.push_back(shown(w.game(), girl.skeleton(), s.name));
-    for (const auto& s : girl.skeleton().data().slots()) v.push_back(std::to_string(girl.skeleton().slotColour(s.name)));
+    for (const auto& s : girl.skeleton().data().slots())
+      v.push_back(shown(w.game(), girl.skeleton(), s.name));
+    for (const auto& s : girl.skeleton().data().slots())
+      v.push_back(std::to_string(girl.skeleton().slotColour(s.name)));
     return v;
   };
   const auto before = all();
@@ -288,10 +302,17 @@ TEST(GirlModel, UnknownBodySlotsAndNames) {
   const Case cases[] = {
       {"set on slot 21", [&] { girl.fnSetAttachments(21, 3); }, "girl: no body slot 21"},
       {"set on slot -1", [&] { girl.fnSetAttachments(-1, 3); }, "girl: no body slot -1"},
-      {"colour on slot 21", [&] { girl.fnSetAttachmentsColor(21, 0x123456); }, "girl: no body slot 21 to tint"},
-      {"colour on slot -4", [&] { girl.fnSetAttachmentsColor(-4, 0x123456); }, "girl: no body slot -4 to tint"},
-      {"a text for the unpainted lips", [&] { girl.fnSetAttachments(8, "ss_1"); }, "unpainted lips take numbers only"},
-      {"colour on an accessory", [&] { for (int s = 15; s <= 20; ++s) girl.fnSetAttachmentsColor(s, 0x123456); }, nullptr},
+      {"colour on slot 21", [&] { girl.fnSetAttachmentsColor(21, 0x123456); },
+       "girl: no body slot 21 to tint"},
+      {"colour on slot -4", [&] { girl.fnSetAttachmentsColor(-4, 0x123456); },
+       "girl: no body slot -4 to tint"},
+      {"a text for the unpainted lips", [&] { girl.fnSetAttachments(8, "ss_1"); },
+       "unpainted lips take numbers only"},
+      {"colour on an accessory",
+       [&] {
+         for (int s = 15; s <= 20; ++s) girl.fnSetAttachmentsColor(s, 0x123456);
+       },
+       nullptr},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -315,12 +336,12 @@ TEST(GirlModel, UnknownBodySlotsAndNames) {
 
 // Each colour operation tints exactly its painted slots with alpha 1; "_unp" layers never.
 TEST(GirlModel, ColourOperationsTintTheirSlots) {
-  const Slots top = {c("body"), c("body_back"), c("arm_left1"), c("arm_left2"), c("arm_right1"),
-                     c("arm_right2"), c("body_takeup")};
-  const Slots bottom = {c("butt_top"), c("butt"), c("leg_left1"), c("leg_left2"),
-                        c("leg_left2_under"), c("leg_right1"), c("leg_right2"),
-                        c("leg_right2_under"), c("arm_left2_top_f"), c("butt_under"),
-                        c("butt_top_legs")};
+  const Slots top = {c("body"),       c("body_back"),  c("arm_left1"),  c("arm_left2"),
+                     c("arm_right1"), c("arm_right2"), c("body_takeup")};
+  const Slots bottom = {
+      c("butt_top"),        c("butt"),       c("leg_left1"),    c("leg_left2"),
+      c("leg_left2_under"), c("leg_right1"), c("leg_right2"),   c("leg_right2_under"),
+      c("arm_left2_top_f"), c("butt_under"), c("butt_top_legs")};
   Slots full = top;
   full.insert(full.end(), bottom.begin(), bottom.end());
   const Slots shadows = {"shadow_col_1", "shadow_col_2", "shadow_col_3", "shadow_col_4"};
@@ -330,6 +351,7 @@ TEST(GirlModel, ColourOperationsTintTheirSlots) {
     int bodySlot;
     Slots tinted;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {0, {"body", "mk_head", "ear_l_1", "ear_r_1"}},
       {1, {"mk_brow_r", "mk_brow_l"}},
@@ -349,6 +371,7 @@ TEST(GirlModel, ColourOperationsTintTheirSlots) {
             c("foot_right2"), c("foot_right1_under"), c("foot_right_top"), c("foot_left_top")}},
       {15, {}}, {16, {}}, {17, {}}, {18, {}}, {19, {}}, {20, {}},
   };
+  // clang-format on
   const engine::Colour tint = engine::makeColourRgb(0x12, 0x34, 0x56);
   GirlWorld w;
   for (const Case& k : cases) {

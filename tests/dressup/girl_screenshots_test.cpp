@@ -20,10 +20,8 @@ struct Shot {
 
 TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
   const Shot shots[] = {
-      {"start_look_0_0.png", "0_0", kNone},
-      {"start_look_1_2.png", "1_2", kNone},
-      {"start_look_4_3.png", "4_3", kNone},
-      {"pose_2_level_0_1.png", "0_1", 2},
+      {"start_look_0_0.png", "0_0", kNone}, {"start_look_1_2.png", "1_2", kNone},
+      {"start_look_4_3.png", "4_3", kNone}, {"pose_2_level_0_1.png", "0_1", 2},
       {"pose_6_level_2_4.png", "2_4", 6},
   };
   testing_support::HarnessOptions o;
@@ -46,8 +44,9 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
     data.level = records[shot.level];
     engine::SpriteStore& store = game.sprites();
     sprite_delete_safe(game, data.spLevelBackground);
-    data.spLevelBackground = store.loadPng(
-        game.files(), "sprites/miniGames/dressup/backgrounds/" + data.level["background"].get<std::string>());
+    data.spLevelBackground =
+        store.loadPng(game.files(), "sprites/miniGames/dressup/backgrounds/" +
+                                        data.level["background"].get<std::string>());
     ASSERT_TRUE(store.exists(data.spLevelBackground));
     store.setOrigin(data.spLevelBackground, store.info(data.spLevelBackground)->width / 2.0f,
                     store.info(data.spLevelBackground)->height / 2.0f);
@@ -67,7 +66,8 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
     bg->spBackground = data.spLevelBackground;
     if (shot.pose != kNone) {
       girl.fnChangePose(shot.pose);
-      ASSERT_TRUE(t.stepUntil([&] { return girl.animationName() == "photo_pose_" + std::to_string(shot.pose); }, 60));
+      ASSERT_TRUE(t.stepUntil(
+          [&] { return girl.animationName() == "photo_pose_" + std::to_string(shot.pose); }, 60));
     }
     t.step(1);
     const engine::Image frame = game.renderer().readPixels(engine::kNoTexture);
