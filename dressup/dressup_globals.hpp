@@ -7,4 +7,9 @@
 #include "engine/core/engine.hpp"
 
 struct DressupGlobals {
+  // The girl's skeleton `spMainGirl` and her shadow strip `spMainGirlShadow`: the game's own
+  // sprites, loaded on first use and kept for the run (the purge never frees them, so the girl
+  // keeps her look through the purge room).
+  engine::SpriteId spMainGirl{};
+  engine::SpriteId spMainGirlShadow{};
 };
