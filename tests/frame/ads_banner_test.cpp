@@ -128,6 +128,9 @@ TEST(AdsBanner, SizeFieldsPerSystem) {
     AdsWorld w(o);
     mediation& m = *w.t->first<mediation>();
     EXPECT_EQ(&m, w.ads) << "screens reach the service by its parent's name";
+    // The extension starts with the app key of the system (the fixture's keys: iOS, others).
+    EXPECT_EQ(w.ext->calls().at(0),
+              c.os == engine::OsType::Ios ? "init 0a1b2c3d4 0" : "init 5e6f7a8b9 0");
     EXPECT_FLOAT_EQ(m.b_width, c.os == engine::OsType::Desktop ? 0 : c.bannerW);
     EXPECT_NEAR(m.bannerW, c.viewW, 0.1f);
     EXPECT_NEAR(m.bannerH, c.viewH, 0.1f);
