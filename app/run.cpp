@@ -15,6 +15,12 @@
 #ifndef GAME_PACKAGE_DIR
 #define GAME_PACKAGE_DIR "package"
 #endif
+#ifndef GAME_AD_APP_KEY
+#error "GAME_AD_APP_KEY is a setting of the build"
+#endif
+#ifndef GAME_AD_APP_KEY_IOS
+#error "GAME_AD_APP_KEY_IOS is a setting of the build"
+#endif
 
 namespace {
 
@@ -90,6 +96,7 @@ int runApp(const AppOptions& opt) {
     Game game(std::move(s));
     if (opt.openLinks) game.setUrlOpener(std::make_unique<engine::DesktopUrlOpener>(&game.console()));
     game.setWindowSize(windowW, windowH);
+    game.adAppKeys = {GAME_AD_APP_KEY_IOS, GAME_AD_APP_KEY};
     game.start(0);
     const auto frameTime = std::chrono::microseconds(1000000 / engine::kRoomSpeed);
     auto next = std::chrono::steady_clock::now();

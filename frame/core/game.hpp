@@ -1,9 +1,11 @@
 #pragma once
 // The game context: the engine plus the game's globals. Every game object derives from
 // GameObject and reaches the context through game() and g().
+#include <string>
 #include <string_view>
 
 #include "engine/core/engine.hpp"
+#include "engine/platform/ad_mediation.hpp"
 #include "engine/platform/asset_copy.hpp"
 #include "engine/platform/url_opener.hpp"
 #include "frame/core/globals.hpp"
@@ -19,6 +21,17 @@ public:
   // before the game starts.
   std::unique_ptr<engine::AssetCopy> assetCopy;
 
+  // The ad mediation extension: its simulation, which answers like a phone on Android and iOS
+  // and not at all on the desktop. Tests may script it, or replace it before the ad service is
+  // made.
+  engine::AdMediation& adMediation() { return *adMediation_; }
+  void setAdMediation(std::unique_ptr<engine::AdMediation> mediation);
+  // The ad app keys, settings of the build that the app hands over: one for iOS, one for every
+  // other system.
+  struct AdAppKeys {
+    std::string ios, other;
+  } adAppKeys;
+
   // Where outward links go (store pages, other games, social networks). Records them unless the
   // app sets the desktop opener.
   engine::UrlOpener& urlOpener() { return *urlOpener_; }
@@ -30,6 +43,7 @@ public:
   engine::RoomId roomId(std::string_view name) const { return findRoom(name); }
 
 private:
+  std::unique_ptr<engine::AdMediation> adMediation_;
   std::unique_ptr<engine::UrlOpener> urlOpener_ = std::make_unique<engine::RecordingUrlOpener>();
 };
 

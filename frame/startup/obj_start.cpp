@@ -163,7 +163,7 @@ void obj_start::createAds() {
   g.startAdsCreated = true;
   alarm[0] = (start_optimize && !g.remote_init) ? kLongWait : kShortWait;
   game().console().line("start: goto next time out = " + std::to_string(alarm[0]));
-  game().create<mediationIronSource>(0, 0, 0);
+  game().create<mediationIronSource>(0, 0, mediationIronSource::kDepth);
 }
 
 void obj_start::leave() {

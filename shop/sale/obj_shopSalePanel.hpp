@@ -5,4 +5,6 @@
 class obj_shopSalePanel : public GameObject {
 public:
   const char* objectName() const override { return "obj_shopSalePanel"; }
+  // Restarts the refresh countdown from the clock and the saved period target.
+  virtual void init_timer_data() {}
 };

@@ -2,6 +2,7 @@
 // below the advertising banner.
 #include <gtest/gtest.h>
 
+#include "engine/platform/ad_mediation.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/coins/add_fly_money.hpp"
 #include "levels/prize/oDrpPrizePhoto.hpp"
@@ -96,6 +97,17 @@ TEST(CoinPanel, TheNumberFollowsTheCoinsAsTheyLand) {
   EXPECT_EQ(shown, expected);
 }
 
+
+// A mediation whose banner is up exactly when the test says so.
+class BannerSwitch : public engine::SimulatedAdMediation {
+public:
+  explicit BannerSwitch(bool* up) : up_(up) {}
+  bool bannerOnScreen() const override { return *up_; }
+
+private:
+  bool* up_;
+};
+
 TEST(CoinPanel, StepsDownBelowTheBanner) {
   struct Case {
     const char* name;
@@ -113,6 +125,8 @@ TEST(CoinPanel, StepsDownBelowTheBanner) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
+    bool bannerUp = false;
+    t->setAdMediation(std::make_unique<BannerSwitch>(&bannerUp));
     t.startAt(c.photo ? "rMgDressupPrize" : "rMgDressupTask");
     mediation* ads = nullptr;
     if (c.service) {
@@ -125,12 +139,12 @@ TEST(CoinPanel, StepsDownBelowTheBanner) {
     const float rest = panel.restingY;
     t.step();
     EXPECT_FLOAT_EQ(panel.y, rest);
-    if (ads) ads->bannerOnDisplay = c.banner;
+    bannerUp = ads && c.banner;
     t.step();
     EXPECT_FLOAT_EQ(panel.y, rest + c.below);
     t.step(5);
     EXPECT_FLOAT_EQ(panel.y, rest + c.below) << "it stays there while the banner shows";
-    if (ads) ads->bannerOnDisplay = false;
+    bannerUp = false;
     t.step();
     EXPECT_FLOAT_EQ(panel.y, rest) << "back on the frame the banner goes";
   }
