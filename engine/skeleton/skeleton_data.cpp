@@ -144,12 +144,7 @@ double bezierSlope(double t, double p1, double p2) {
 }
 }  // namespace
 
-float Curve::at(float x) const {
-  switch (kind) {
-    case Kind::Linear: return x;
-    case Kind::Stepped: return 0;
-    case Kind::Bezier: break;
-  }
+float Curve::bezierAt(float x) const {
   if (x <= 0) return 0;
   if (x >= 1) return 1;
   // Find the t where the curve's x is x (x grows with t), by Newton steps kept inside a

@@ -107,7 +107,12 @@ struct Curve {
   float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;
   // The share of the change reached at share x (0..1) of the span's time: x itself when linear,
   // 0 when stepped; for a Bezier, the curve's y where its x equals x.
-  float at(float x) const;
+  float at(float x) const {
+    return kind == Kind::Linear ? x : kind == Kind::Stepped ? 0.0f : bezierAt(x);
+  }
+
+private:
+  float bezierAt(float x) const;
 };
 
 // Animation timelines. Keys are sorted by time; a key's curve covers the span to the next key.

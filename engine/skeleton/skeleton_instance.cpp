@@ -37,7 +37,9 @@ float lerp(float a, float b, float f) { return a + (b - a) * f; }
 
 // A turn from one angle to another the short way: the change wrapped into [-180, 180).
 float shortTurn(float from, float to) {
-  float d = std::fmod(to - from + 180.0f, 360.0f);
+  const float change = to - from;
+  if (change >= -180.0f && change < 180.0f) return change;
+  float d = std::fmod(change + 180.0f, 360.0f);
   if (d < 0) d += 360.0f;
   return d - 180.0f;
 }
