@@ -225,8 +225,9 @@ private:
     std::vector<BoneWorld> world(d_.bones_.size());
     for (std::size_t i = 0; i < world.size(); ++i) {
       const BoneData& bone = d_.bones_[i];
-      world[i] = composeBone(bone.parent < 0 ? nullptr : &world[static_cast<std::size_t>(bone.parent)],
-                             bone.setup);
+      const BoneWorld* parent =
+          bone.parent < 0 ? nullptr : &world[static_cast<std::size_t>(bone.parent)];
+      world[i] = composeBone(parent, bone.setup);
       if (!finite(world[i])) throw LoadError{"bone " + bone.name + " is out of range"};
     }
   }
@@ -357,7 +358,8 @@ private:
 
   // Every value a bone timeline can give, on its keys or between them (a Bezier may overshoot,
   // a turn takes the short way), stays finite once put on the bone's setup value.
-  static void checkReach(const BoneTimeline& t, const BoneTransform& setup, const std::string& what) {
+  static void checkReach(const BoneTimeline& t, const BoneTransform& setup,
+                         const std::string& what) {
     const bool rotate = t.kind == BoneTimeline::Kind::Rotate;
     const bool scale = t.kind == BoneTimeline::Kind::Scale;
     auto fits = [&](float from, float to, float m, float base) {

@@ -1,5 +1,5 @@
-// The per-instance runtime: bone chain transforms, animation sampling and looping, attachments,
-// skins, colours, the pose hook and the reset to the file's own look.
+// The per-instance runtime: bone chain transforms, animation sampling (curves, turns) and
+// looping, attachments, skins, colours, the pose hook and the reset to the file's own look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,7 +108,7 @@ TEST_F(SkeletonPose, AnimationSampledLinearAndStepped) {
   EXPECT_NEAR(inst->boneWorld("arm").rotation(), 90, kEps);
 }
 
-TEST_F(SkeletonPose, EndReportedAtEveryLoop) {
+TEST_F(SkeletonPose, EndReportedAtEachLoopAtMostOncePerUpdate) {
   std::vector<std::string> ends;
   inst->setEndHandler([&](std::string_view name) { ends.emplace_back(name); });
   inst->update(100);  // nothing playing: nothing ends
@@ -277,14 +277,25 @@ TEST(SkeletonSkins, SwitchAttachesAsTheRuntimesDo) {
       {"second skin", [](SkeletonInstance& s) { s.setSkin("red"); }, "blue", "blue_one",
        "red_two", "", "default_four"},
       {"second skin keeps a name it lacks",
-       [](SkeletonInstance& s) { s.setSkin("red"), s.setAttachment("a", "alt"); }, "blue",
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("a", "alt");
+       },
+       "blue",
        "red_alt", "red_two", "", "default_four"},
       {"second skin by the current name, not the setup one",
-       [](SkeletonInstance& s) { s.setSkin("red"), s.setAttachment("c", "three"), s.setAttachment("a", "alt"); },
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("c", "three");
+         s.setAttachment("a", "alt");
+       },
        "default", "default_alt", "default_two", "default_three", "default_four"},
       {"second skin leaves an emptied slot empty",
-       [](SkeletonInstance& s) { s.setSkin("red"), s.clearAttachment("a"); }, "blue", "", "red_two",
-       "", "default_four"},
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.clearAttachment("a");
+       },
+       "blue", "", "red_two", "", "default_four"},
       {"second skin leaves a run-time sprite",
        [&](SkeletonInstance& s) {
          s.setSkin("red");
@@ -293,7 +304,11 @@ TEST(SkeletonSkins, SwitchAttachesAsTheRuntimesDo) {
        },
        "blue", "sprite", "red_two", "", "default_four"},
       {"the same skin again changes nothing",
-       [](SkeletonInstance& s) { s.setSkin("red"), s.setAttachment("a", "alt"), s.clearAttachment("b"); },
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("a", "alt");
+         s.clearAttachment("b");
+       },
        "red", "red_alt", "", "", "default_four"},
       {"unknown skin changes nothing", [](SkeletonInstance& s) { s.setSkin("red"); }, "nope",
        "red_one", "red_two", "", "default_four"},
@@ -395,7 +410,8 @@ TEST(SkeletonEmpty, EmptySkeletonDoesNothingSafely) {
 namespace {
 
 // A one-bone, one-slot skeleton with the given animations (name, JSON of the animation).
-std::shared_ptr<const SkeletonData> rootSkeleton(const std::vector<std::pair<std::string, std::string>>& anims) {
+std::shared_ptr<const SkeletonData> rootSkeleton(
+    const std::vector<std::pair<std::string, std::string>>& anims) {
   std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
                          "animations": {)";
   for (std::size_t i = 0; i < anims.size(); ++i)

@@ -62,7 +62,8 @@ void SkeletonBuilder::rotate(const std::string& anim, const std::string& bone,
       const auto [t0, a0] = keys[i - 1];
       const int steps = static_cast<int>(std::floor(std::fabs(a - a0) / 180.0)) + 1;
       for (int s = 1; s < steps; ++s)
-        k.push_back({{"time", round3(t0 + (t - t0) * s / steps)}, {"angle", round3(a0 + (a - a0) * s / steps)}});
+        k.push_back({{"time", round3(t0 + (t - t0) * s / steps)},
+                     {"angle", round3(a0 + (a - a0) * s / steps)}});
     }
     k.push_back({{"time", round3(t)}, {"angle", round3(a)}});
   }
