@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 
 #include <nlohmann/json.hpp>
@@ -16,16 +17,26 @@ using nlohmann::json;
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 struct LoadError {
   std::string message;
 };
 
+// A number of the file as a finite float: numbers beyond the float range (1e39, or 1e400, which
+// the JSON reader turns into infinity) are refused, never carried on as infinities.
+float toFloat(const json& v, const char* what) {
+  if (!v.is_number()) throw LoadError{std::string("\"") + what + "\" is not a number"};
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    throw LoadError{std::string("\"") + what + "\" is out of range"};
+  return static_cast<float>(d);
+}
+
 float num(const json& obj, const char* key, float def) {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) return def;
-  if (!it->is_number()) throw LoadError{std::string("\"") + key + "\" is not a number"};
-  return it->get<float>();
+  return toFloat(*it, key);
 }
 
 std::string str(const json& obj, const char* key, std::string def = {}) {
@@ -60,9 +71,46 @@ SlotColour parseColour(const std::string& text) {
   return {ch[0], ch[1], ch[2], ch[3]};
 }
 
-bool isStepped(const json& key) {
+// The key's "curve": absent (linear), "stepped", or a Bezier in either of the two forms editors
+// export. Other texts and lists of another length read as linear.
+Curve readCurve(const json& key) {
+  Curve c;
   auto it = key.find("curve");
-  return it != key.end() && it->is_string() && *it == "stepped";
+  if (it == key.end() || it->is_null()) return c;
+  if (it->is_string()) {
+    if (*it == "stepped") c.kind = Curve::Kind::Stepped;
+    return c;
+  }
+  if (it->is_number()) {
+    c.cx1 = toFloat(*it, "curve");
+    c.cy1 = num(key, "c2", 0);
+    c.cx2 = num(key, "c3", 1);
+    c.cy2 = num(key, "c4", 1);
+  } else if (it->is_array()) {
+    if (it->size() != 4) return c;
+    c.cx1 = toFloat((*it)[0], "curve");
+    c.cy1 = toFloat((*it)[1], "curve");
+    c.cx2 = toFloat((*it)[2], "curve");
+    c.cy2 = toFloat((*it)[3], "curve");
+  } else {
+    throw LoadError{"\"curve\" is neither a text, a number nor a list"};
+  }
+  c.kind = Curve::Kind::Bezier;
+  c.cx1 = std::clamp(c.cx1, 0.0f, 1.0f);
+  c.cx2 = std::clamp(c.cx2, 0.0f, 1.0f);
+  return c;
+}
+
+bool finite(const BoneWorld& w) {
+  return std::isfinite(w.a) && std::isfinite(w.b) && std::isfinite(w.c) && std::isfinite(w.d) &&
+         std::isfinite(w.x) && std::isfinite(w.y);
+}
+
+// The largest share of a span's change a curve reaches: a Bezier's y stays within the hull of
+// its control values 0, cy1, cy2 and 1.
+float reach(const Curve& c) {
+  if (c.kind != Curve::Kind::Bezier) return 1;
+  return std::max({1.0f, std::fabs(c.cy1), std::fabs(c.cy2)});
 }
 
 std::string folderOf(std::string_view rel) {
@@ -79,6 +127,40 @@ std::string joinPath(const std::string& folder, const std::string& images, const
 }
 
 }  // namespace
+
+float BoneWorld::rotation() const { return std::atan2(c, a) * kRadToDeg; }
+float BoneWorld::scaleX() const { return std::sqrt(a * a + c * c); }
+float BoneWorld::scaleY() const { return std::sqrt(b * b + d * d); }
+
+namespace {
+// Points of the Bezier from 0 to 1 through p1 and p2, at t.
+double bezier(double t, double p1, double p2) {
+  const double u = 1 - t;
+  return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+}
+double bezierSlope(double t, double p1, double p2) {
+  const double u = 1 - t;
+  return 3 * u * u * p1 + 6 * u * t * (p2 - p1) + 3 * t * t * (1 - p2);
+}
+}  // namespace
+
+float Curve::bezierAt(float x) const {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  // Find the t where the curve's x is x (x grows with t), by Newton steps kept inside a
+  // shrinking bracket, then read y there.
+  double lo = 0, hi = 1, t = x;
+  for (int i = 0; i < 32; ++i) {
+    const double err = bezier(t, cx1, cx2) - x;
+    if (std::fabs(err) < 1e-7) break;
+    (err < 0 ? lo : hi) = t;
+    const double slope = bezierSlope(t, cx1, cx2);
+    double next = slope > 1e-9 ? t - err / slope : lo;
+    if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+    t = next;
+  }
+  return static_cast<float>(bezier(t, cy1, cy2));
+}
 
 void placeAttachment(Attachment& att, float x, float y, float rotation, float scaleX,
                      float scaleY, float w, float h, float ox, float oy) {
@@ -138,6 +220,15 @@ private:
       bone.setup.scaleY = num(b, "scaleY", 1);
       d_.boneIndex_.emplace(bone.name, static_cast<int>(d_.bones_.size()));
       d_.bones_.push_back(std::move(bone));
+    }
+    // The setup pose must stay finite where the bones' values compound.
+    std::vector<BoneWorld> world(d_.bones_.size());
+    for (std::size_t i = 0; i < world.size(); ++i) {
+      const BoneData& bone = d_.bones_[i];
+      const BoneWorld* parent =
+          bone.parent < 0 ? nullptr : &world[static_cast<std::size_t>(bone.parent)];
+      world[i] = composeBone(parent, bone.setup);
+      if (!finite(world[i])) throw LoadError{"bone " + bone.name + " is out of range"};
     }
   }
 
@@ -217,6 +308,8 @@ private:
     att.sprite = image.sprite;
     placeAttachment(att, num(a, "x", 0), num(a, "y", 0), num(a, "rotation", 0),
                     num(a, "scaleX", 1), num(a, "scaleY", 1), w, h, w / 2, h / 2);
+    for (float v : att.corners)
+      if (!std::isfinite(v)) throw LoadError{"attachment " + key + " is out of range"};
     d_.attachments_.push_back(std::move(att));
     return static_cast<int>(d_.attachments_.size()) - 1;
   }
@@ -263,6 +356,29 @@ private:
     return keys;
   }
 
+  // Every value a bone timeline can give, on its keys or between them (a Bezier may overshoot,
+  // a turn takes the short way), stays finite once put on the bone's setup value.
+  static void checkReach(const BoneTimeline& t, const BoneTransform& setup,
+                         const std::string& what) {
+    const bool rotate = t.kind == BoneTimeline::Kind::Rotate;
+    const bool scale = t.kind == BoneTimeline::Kind::Scale;
+    auto fits = [&](float from, float to, float m, float base) {
+      if (!std::isfinite(to - from)) return false;
+      const float change = rotate ? 180.0f : std::fabs(to - from);
+      for (float v : {from + change * m, from - change * m})
+        if (!std::isfinite(v) || !std::isfinite(scale ? base * v : base + v)) return false;
+      return true;
+    };
+    for (std::size_t k = 0; k < t.times.size(); ++k) {
+      const std::size_t n = std::min(k + 1, t.times.size() - 1);
+      const float m = reach(t.curves[k]);
+      const bool ok = rotate ? fits(t.a[k], t.a[n], m, setup.rotation)
+                             : fits(t.a[k], t.a[n], m, scale ? setup.scaleX : setup.x) &&
+                                   fits(t.b[k], t.b[n], m, scale ? setup.scaleY : setup.y);
+      if (!ok) throw LoadError{what + " is out of range"};
+    }
+  }
+
   void readBoneTimelines(Animation& anim, const json& bones) {
     if (bones.is_null()) return;
     if (!bones.is_object()) throw LoadError{"animation " + anim.name + " bones not an object"};
@@ -289,8 +405,10 @@ private:
             t.a.push_back(num(k, "x", def));
             t.b.push_back(num(k, "y", def));
           }
-          t.stepped.push_back(isStepped(k));
+          t.curves.push_back(readCurve(k));
         }
+        checkReach(t, d_.bones_[static_cast<std::size_t>(t.bone)].setup,
+                   "animation " + anim.name + " " + kind + " of " + it.key());
         noteTime(anim, t.times);
         if (!t.times.empty()) anim.bones.push_back(std::move(t));
       }
@@ -327,7 +445,7 @@ private:
             if (kind == "alpha") c.a = num(k, "value", 1);
             else c = parseColour(str(k, "color", "ffffffff"));
             t.colours.push_back(c);
-            t.stepped.push_back(isStepped(k));
+            t.curves.push_back(readCurve(k));
           }
           noteTime(anim, t.times);
           if (!t.times.empty()) anim.colours.push_back(std::move(t));
@@ -347,9 +465,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view jsonTex
                                                         std::string_view jsonRel,
                                                         const ImageLoader& loadImage,
                                                         std::string* error) {
-  json root = json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    if (error) *error = "bad JSON";
+  json root;
+  try {
+    root = json::parse(jsonText);
+  } catch (const json::exception& e) {
+    // The reader's reason: a syntax error, or a number too large for a double (1e400).
+    if (error) *error = std::string("bad JSON: ") + e.what();
     return nullptr;
   }
   auto data = std::make_shared<SkeletonData>();

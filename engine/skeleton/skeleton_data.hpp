@@ -5,8 +5,11 @@
 //
 // Coordinates inside the data are the file's own: y grows UP, rotations are degrees
 // counter-clockwise. SkeletonInstance converts to the y-down screen when it draws.
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +39,27 @@ struct BoneTransform {
   float rotation = 0;  // degrees, counter-clockwise
   float scaleX = 1, scaleY = 1;
 };
+
+// A bone's world transform in skeleton space (y up): world = (a b; c d) * local + (x, y).
+struct BoneWorld {
+  float a = 1, b = 0, c = 0, d = 1;
+  float x = 0, y = 0;
+  float rotation() const;  // degrees, counter-clockwise, of the bone's x axis
+  float scaleX() const;    // length of the bone's x axis
+  float scaleY() const;    // length of the bone's y axis
+};
+
+// The world transform of a bone with this local transform under parent (nullptr: a root bone).
+inline BoneWorld composeBone(const BoneWorld* parent, const BoneTransform& l) {
+  constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+  const float r = l.rotation * kDegToRad;
+  const float cs = std::cos(r), sn = std::sin(r);
+  const float la = cs * l.scaleX, lb = -sn * l.scaleY, lc = sn * l.scaleX, ld = cs * l.scaleY;
+  if (!parent) return {la, lb, lc, ld, l.x, l.y};
+  const BoneWorld& p = *parent;
+  return {p.a * la + p.b * lc, p.a * lb + p.b * ld, p.c * la + p.d * lc, p.c * lb + p.d * ld,
+          p.a * l.x + p.b * l.y + p.x, p.c * l.x + p.d * l.y + p.y};
+}
 
 struct BoneData {
   std::string name;
@@ -74,6 +98,23 @@ struct Skin {
   std::vector<skeleton_detail::NameMap<int>> slots;
 };
 
+// How a key eases into the next one. A Bezier runs from (0, 0) to (1, 1) through the control
+// points (cx1, cy1) and (cx2, cy2): x is the share of the span's time, y the share of the change
+// of value (below 0 or above 1 overshoots). cx1 and cx2 lie in [0, 1], so x grows with t.
+struct Curve {
+  enum class Kind : std::uint8_t { Linear, Stepped, Bezier };
+  Kind kind = Kind::Linear;
+  float cx1 = 0, cy1 = 0, cx2 = 1, cy2 = 1;
+  // The share of the change reached at share x (0..1) of the span's time: x itself when linear,
+  // 0 when stepped; for a Bezier, the curve's y where its x equals x.
+  float at(float x) const {
+    return kind == Kind::Linear ? x : kind == Kind::Stepped ? 0.0f : bezierAt(x);
+  }
+
+private:
+  float bezierAt(float x) const;
+};
+
 // Animation timelines. Keys are sorted by time; a key's curve covers the span to the next key.
 struct BoneTimeline {
   enum class Kind { Rotate, Translate, Scale };
@@ -81,7 +122,7 @@ struct BoneTimeline {
   Kind kind = Kind::Rotate;
   std::vector<float> times;
   std::vector<float> a, b;  // rotate: a = angle; translate/scale: a = x, b = y
-  std::vector<bool> stepped;
+  std::vector<Curve> curves;
 };
 
 struct ColourTimeline {
@@ -89,7 +130,7 @@ struct ColourTimeline {
   bool setsRgb = true, setsAlpha = true;
   std::vector<float> times;
   std::vector<SlotColour> colours;
-  std::vector<bool> stepped;
+  std::vector<Curve> curves;
 };
 
 struct AttachmentTimeline {
@@ -121,8 +162,16 @@ public:
   // Parses skeleton JSON. jsonRel is the file's own relative path: its folder plus the file's
   // "images" folder is where the region images are looked up. Returns nullptr (and the reason
   // in *error) for bad JSON or inconsistent content (unknown parent bone, slot with unknown
-  // bone, skin or animation naming an unknown slot or bone, malformed colours). A missing
-  // image is no failure: that attachment draws nothing.
+  // bone, skin or animation naming an unknown slot or bone, malformed colours or curves), and
+  // for numbers that do not fit: a number that is no finite 32-bit float (1e39; 1e400 already
+  // fails as bad JSON), or values that overflow once combined (an attachment's corners, the setup pose of the bones,
+  // a bone's setup value with an animation key on it). A missing image is no failure: that
+  // attachment draws nothing.
+  //
+  // Key curves, as editors export them: absent = linear, "stepped", or a Bezier given as
+  // "curve": [cx1, cy1, cx2, cy2] or as "curve": cx1, "c2": cy1, "c3": cx2, "c4": cy2 (c2..c4
+  // default to 0, 1, 1), control points as shares of the span (cx outside [0, 1] is clamped).
+  // A curve list of another length is read as linear.
   static std::shared_ptr<const SkeletonData> parse(std::string_view jsonText,
                                                    std::string_view jsonRel,
                                                    const ImageLoader& loadImage,

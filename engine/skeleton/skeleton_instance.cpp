@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/gfx/graphics.hpp"
 
@@ -11,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kFps = 60.0f;
 
 const BoneWorld kIdentity{};
@@ -23,21 +20,31 @@ int keyAt(const std::vector<float>& times, float t) {
   return static_cast<int>(it - times.begin()) - 1;
 }
 
-// Position between key i and the next (0 when stepped or on the last key).
-float mixAt(const std::vector<float>& times, const std::vector<bool>& stepped, int i, float t) {
+// Where t lies between key k and the next: the next key's index (k itself on the last key) and
+// the share of the change reached, after key k's curve.
+struct Mix {
+  std::size_t next;
+  float f;
+};
+Mix mixAt(const std::vector<float>& times, const std::vector<Curve>& curves, int i, float t) {
   const std::size_t k = static_cast<std::size_t>(i);
-  if (k + 1 >= times.size() || stepped[k]) return 0;
-  float span = times[k + 1] - times[k];
-  return span > 0 ? (t - times[k]) / span : 0;
+  if (k + 1 >= times.size()) return {k, 0};
+  const float span = times[k + 1] - times[k];
+  return {k + 1, span > 0 ? curves[k].at((t - times[k]) / span) : 0};
 }
 
 float lerp(float a, float b, float f) { return a + (b - a) * f; }
 
-}  // namespace
+// A turn from one angle to another the short way: the change wrapped into [-180, 180).
+float shortTurn(float from, float to) {
+  const float change = to - from;
+  if (change >= -180.0f && change < 180.0f) return change;
+  float d = std::fmod(change + 180.0f, 360.0f);
+  if (d < 0) d += 360.0f;
+  return d - 180.0f;
+}
 
-float BoneWorld::rotation() const { return std::atan2(c, a) * kRadToDeg; }
-float BoneWorld::scaleX() const { return std::sqrt(a * a + c * c); }
-float BoneWorld::scaleY() const { return std::sqrt(b * b + d * d); }
+}  // namespace
 
 SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
     : data_(data ? std::move(data) : SkeletonData::empty()) {
@@ -52,18 +59,32 @@ SkeletonInstance::SkeletonInstance(std::shared_ptr<const SkeletonData> data)
 
 // --- Skins -----------------------------------------------------------------------------------
 
+// What a switch attaches, slot by slot, as the editors' runtimes do:
+//  - a skin was set before: a slot showing an attachment of the file whose name the new skin
+//    holds for that slot now shows the new skin's attachment of that name;
+//  - no skin was set before: a slot whose setup attachment name the new skin holds for that
+//    slot now shows the new skin's attachment of that name, whatever it showed;
+//  - every other slot keeps what it shows: a name the new skin lacks (there is no fallback to
+//    "default" here), an empty slot (when a skin was set before), a sprite put on at run time
+//    (when a skin was set before).
+// Setting the skin already set changes nothing.
 bool SkeletonInstance::setSkin(std::string_view name) {
-  int skin = data_->findSkin(name);
+  const int skin = data_->findSkin(name);
   if (skin < 0) return false;
+  if (skin == skin_) return true;
+  const bool hadSkin = skin_ >= 0;
   skin_ = skin;
   for (std::size_t s = 0; s < slots_.size(); ++s) {
     AttachmentRef& ref = slots_[s].attachment;
-    if (ref.source != Source::Data) continue;
-    const std::string& current = data_->attachments()[static_cast<std::size_t>(ref.index)].name;
-    int slot = static_cast<int>(s);
-    int found = data_->findAttachment(skin_, slot, current);
-    if (found < 0) found = data_->findAttachment(data_->defaultSkin(), slot, current);
-    if (found >= 0) ref.index = found;
+    const std::string* wanted = nullptr;
+    if (!hadSkin) {
+      wanted = &data_->slots()[s].attachment;
+    } else if (ref.source == Source::Data) {
+      wanted = &data_->attachments()[static_cast<std::size_t>(ref.index)].name;
+    }
+    if (!wanted || wanted->empty()) continue;
+    const int found = data_->findAttachment(skin_, static_cast<int>(s), *wanted);
+    if (found >= 0) ref = {Source::Data, found};
   }
   return true;
 }
@@ -222,7 +243,6 @@ bool SkeletonInstance::play(std::string_view name) {
   int anim = data_->findAnimation(name);
   if (anim < 0) return false;
   animation_ = anim;
-  ++playSerial_;
   time_ = 0;
   held_ = false;
   poseDirty_ = true;
@@ -231,7 +251,6 @@ bool SkeletonInstance::play(std::string_view name) {
 
 void SkeletonInstance::stop() {
   animation_ = -1;
-  ++playSerial_;
   time_ = 0;
   poseDirty_ = true;
 }
@@ -260,25 +279,24 @@ void SkeletonInstance::setTime(float seconds) {
   poseDirty_ = true;
 }
 
+void SkeletonInstance::setSpeed(float speed) {
+  if (std::isfinite(speed)) speed_ = speed;
+}
+
 void SkeletonInstance::update(int frames) {
   if (animation_ >= 0 && !held_ && frames > 0) {
     const double d = duration();
-    const std::string_view name = animation();
-    int loops = 0;
+    bool ended = true;  // an animation without length ends on every update
     if (d > 0) {
       time_ += static_cast<double>(frames) / kFps * speed_;
-      if (time_ >= d || time_ < 0) {
-        double wraps = std::floor(time_ / d);
-        time_ -= wraps * d;
-        if (time_ >= d || time_ < 0) time_ = 0;  // rounding at the edge
-        loops = static_cast<int>(std::min(std::fabs(wraps),
-                                          static_cast<double>(std::numeric_limits<int>::max())));
+      ended = time_ >= d || time_ < 0;
+      if (ended) {
+        time_ = std::fmod(time_, d);
+        if (time_ < 0) time_ += d;
+        if (!(time_ >= 0 && time_ < d)) time_ = 0;  // rounding at the edge
       }
-    } else {
-      loops = 1;  // an animation without length ends on every update
     }
-    const unsigned serial = playSerial_;
-    for (int i = 0; i < loops && endHandler_ && serial == playSerial_; ++i) endHandler_(name);
+    if (ended && endHandler_) endHandler_(animation());
   }
   computePose();
 }
@@ -289,24 +307,30 @@ void SkeletonInstance::applyAnimation() {
   for (const BoneTimeline& tl : anim.bones) {
     int i = keyAt(tl.times, t);
     if (i < 0) continue;
-    float f = mixAt(tl.times, tl.stepped, i, t);
+    const auto [n, f] = mixAt(tl.times, tl.curves, i, t);
     const std::size_t k = static_cast<std::size_t>(i);
-    const std::size_t n = f > 0 ? k + 1 : k;
-    float va = lerp(tl.a[k], tl.a[n], f), vb = lerp(tl.b[k], tl.b[n], f);
     BoneTransform& bone = locals_[static_cast<std::size_t>(tl.bone)];
     switch (tl.kind) {
-      case BoneTimeline::Kind::Rotate: bone.rotation += va; break;
-      case BoneTimeline::Kind::Translate: bone.x += va; bone.y += vb; break;
-      case BoneTimeline::Kind::Scale: bone.scaleX *= va; bone.scaleY *= vb; break;
+      case BoneTimeline::Kind::Rotate:
+        bone.rotation += tl.a[k] + shortTurn(tl.a[k], tl.a[n]) * f;
+        break;
+      case BoneTimeline::Kind::Translate:
+        bone.x += lerp(tl.a[k], tl.a[n], f);
+        bone.y += lerp(tl.b[k], tl.b[n], f);
+        break;
+      case BoneTimeline::Kind::Scale:
+        bone.scaleX *= lerp(tl.a[k], tl.a[n], f);
+        bone.scaleY *= lerp(tl.b[k], tl.b[n], f);
+        break;
     }
   }
   for (const ColourTimeline& tl : anim.colours) {
     int i = keyAt(tl.times, t);
     if (i < 0) continue;
-    float f = mixAt(tl.times, tl.stepped, i, t);
+    const auto [n, f] = mixAt(tl.times, tl.curves, i, t);
     const std::size_t k = static_cast<std::size_t>(i);
     const SlotColour& c0 = tl.colours[k];
-    const SlotColour& c1 = tl.colours[f > 0 ? k + 1 : k];
+    const SlotColour& c1 = tl.colours[n];
     SlotColour& c = slots_[static_cast<std::size_t>(tl.slot)].colour;
     if (tl.setsRgb) {
       c.r = lerp(c0.r, c1.r, f);
@@ -329,22 +353,9 @@ void SkeletonInstance::computePose() {
   for (std::size_t i = 0; i < bones.size(); ++i) locals_[i] = bones[i].setup;
   if (animation_ >= 0) applyAnimation();
   for (std::size_t i = 0; i < bones.size(); ++i) {
-    const BoneTransform& l = locals_[i];
-    const float r = l.rotation * kDegToRad;
-    const float cs = std::cos(r), sn = std::sin(r);
-    const float la = cs * l.scaleX, lb = -sn * l.scaleY, lc = sn * l.scaleX, ld = cs * l.scaleY;
-    BoneWorld& w = world_[i];
-    if (bones[i].parent < 0) {
-      w = {la, lb, lc, ld, l.x, l.y};
-    } else {
-      const BoneWorld& p = world_[static_cast<std::size_t>(bones[i].parent)];
-      w.a = p.a * la + p.b * lc;
-      w.b = p.a * lb + p.b * ld;
-      w.c = p.c * la + p.d * lc;
-      w.d = p.c * lb + p.d * ld;
-      w.x = p.a * l.x + p.b * l.y + p.x;
-      w.y = p.c * l.x + p.d * l.y + p.y;
-    }
+    const int parent = bones[i].parent;
+    world_[i] = composeBone(parent < 0 ? nullptr : &world_[static_cast<std::size_t>(parent)],
+                            locals_[i]);
   }
   poseDirty_ = false;
   if (poseHook_) poseHook_(*this);

@@ -8,10 +8,11 @@
 //
 // Pose rules, as in the editors' own runtimes: every pose starts from the bones' setup
 // transforms and the animation's bone keys are applied on top (rotation and translation added,
-// scale multiplied). Slot attachment and colour keys of the playing animation are applied on
-// every pose, so they win over earlier calls on those slots; slots the animation does not key
-// keep whatever was put on them. Before an animation's first key of a timeline, that timeline
-// changes nothing.
+// scale multiplied); between two keys a value follows the first key's curve, and a turn takes
+// the short way (the change wrapped into [-180, 180)). Slot attachment and colour keys of the
+// playing animation are applied on every pose, so they win over earlier calls on those slots;
+// slots the animation does not key keep whatever was put on them. Before an animation's first
+// key of a timeline, that timeline changes nothing.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,15 +28,6 @@
 namespace engine {
 
 class Graphics;
-
-// A bone's world transform in skeleton space (y up): world = (a b; c d) * local + (x, y).
-struct BoneWorld {
-  float a = 1, b = 0, c = 0, d = 1;
-  float x = 0, y = 0;
-  float rotation() const;  // degrees, counter-clockwise, of the bone's x axis
-  float scaleX() const;    // length of the bone's x axis
-  float scaleY() const;    // length of the bone's y axis
-};
 
 // A sprite frame hung on a slot. The sprite's origin sits at (x, y) in the bone's space (x
 // along the bone, y up); the picture is scaled, then turned by rotation degrees
@@ -70,9 +62,11 @@ public:
   const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
   // --- Skins --------------------------------------------------------------------------------
-  // Attachment lookups try the current skin, then "default". Switching re-resolves every slot
-  // that shows a skin attachment by its name in the new skin (falling back to "default"); slots
-  // whose name the new skin lacks keep their attachment. Unknown skin: false, nothing changes.
+  // Attachment lookups try the current skin, then "default". Switching attaches the new skin's
+  // attachments as the editors' runtimes do (the exact rule is written at setSkin in the .cpp):
+  // with a skin set before, by each slot's current attachment name; with none set before, by
+  // each slot's setup attachment name; a name the new skin lacks leaves the slot unchanged.
+  // Unknown skin: false, nothing changes.
   bool setSkin(std::string_view name);
   std::string_view skin() const;  // "" while only the default skin is in use
 
@@ -120,7 +114,7 @@ public:
   void stop();                         // no animation: the setup bone pose
   std::string_view animation() const;  // "" when none
   float duration() const;              // seconds of the current animation (0 when none)
-  void setSpeed(float speed) { speed_ = speed; }
+  void setSpeed(float speed);  // a speed that is not a finite number is ignored
   float speed() const { return speed_; }
   // Puts the animation at a time (seconds, wrapped into its length) or animation frame and
   // holds it there: update() no longer advances it, until hold(false) or play().
@@ -131,10 +125,10 @@ public:
   float time() const { return static_cast<float>(time_); }
   float frame() const { return static_cast<float>(time_ * 60.0); }
 
-  // Called with the animation's name each time it reaches its end and starts over (once per
-  // loop, several times if one update covers several loops). The handler may play another
-  // animation; the remaining ends of the old one are then not reported. It must not destroy
-  // this instance.
+  // Called with the animation's name when it reaches its end and starts over: at most once per
+  // update, however many loops the update covers (an animation shorter than the update's time,
+  // or of no length at all, reports once per update). The handler may play another animation.
+  // It must not destroy this instance.
   using EndHandler = std::function<void(std::string_view animation)>;
   void setEndHandler(EndHandler handler) { endHandler_ = std::move(handler); }
   // Called after each pose is computed and before it is drawn; it may replace attachments and
@@ -188,7 +182,6 @@ private:
   std::vector<Vertex> vertices_;             // draw scratch, kept between frames
 
   int animation_ = -1;
-  unsigned playSerial_ = 0;  // changes on every play/stop, to notice handlers switching
   double time_ = 0;  // seconds into the current animation
   float speed_ = 1;
   bool held_ = false;

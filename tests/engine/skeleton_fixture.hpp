@@ -10,6 +10,7 @@
 //               back to 0 at 2 s; root translate (0,0) -> (20,-10) over 2 s; hand scale x 1 -> 3.
 // "blink" (0.5 s): glove attachment "glove" at 0, "mitten" at 0.2, none at 0.4;
 //                  body colour white at 0 -> transparent black at 0.5.
+// "tiny" (1e-9 s) and "still" (no length): one glove key each.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -65,7 +66,9 @@ inline const char* kJson = R"({
         ]},
         "body": {"color": [{"time": 0, "color": "ffffffff"}, {"time": 0.5, "color": "00000000"}]}
       }
-    }
+    },
+    "tiny": {"slots": {"glove": {"attachment": [{"time": 1e-9, "name": "mitten"}]}}},
+    "still": {"slots": {"glove": {"attachment": [{"time": 0, "name": "mitten"}]}}}
   }
 })";
 

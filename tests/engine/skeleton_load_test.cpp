@@ -86,6 +86,7 @@ TEST(SkeletonLoad, FailuresAreReportedNotThrown) {
   struct Case {
     const char* what;
     const char* json;
+    const char* says = "";  // a part of the reason, where it matters
   };
   const Case cases[] = {
       {"bad JSON", R"({"bones": [ {"name": "root"} )"},
@@ -106,6 +107,42 @@ TEST(SkeletonLoad, FailuresAreReportedNotThrown) {
       {"number given as text", R"({"bones": [{"name": "root", "x": "ten"}]})"},
       {"keys out of order",
        R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 1}, {"time": 0}]}}}}})"},
+      {"curve of no known form",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 0, "curve": {}}]}}}}})"},
+      // Numbers that are no finite float, and values that overflow once combined.
+      {"infinite number", R"({"bones": [{"name": "root", "x": 1e400}]})", "overflow"},
+      {"beyond the float range", R"({"bones": [{"name": "root", "y": -1e39}]})", "\"y\" is out of range"},
+      {"skeleton size beyond floats", R"({"skeleton": {"width": 1e39}})", "\"width\" is out of range"},
+      {"key time beyond floats",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 4e38}]}}}}})",
+       "out of range"},
+      {"curve number beyond floats",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 0, "curve": 0.5, "c2": 1e300}]}}}}})",
+       "\"c2\" is out of range"},
+      {"curve list number beyond floats",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 0, "curve": [0, 1e39, 1, 1]}]}}}}})",
+       "\"curve\" is out of range"},
+      {"alpha key beyond floats",
+       R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+           "animations": {"x": {"slots": {"s": {"alpha": [{"time": 0, "value": -1e39}]}}}}})",
+       "out of range"},
+      {"attachment corners overflow",
+       R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+           "skins": [{"name": "default", "attachments": {"s": {"a": {"width": 3e38, "height": 1, "scaleX": 4}}}}]})",
+       "attachment a is out of range"},
+      {"setup pose overflows down the chain",
+       R"({"bones": [{"name": "root", "x": 3e38}, {"name": "b", "parent": "root", "x": 3e38}]})",
+       "bone b is out of range"},
+      {"key overflows on the setup value",
+       R"({"bones": [{"name": "root", "x": 3e38}], "animations": {"x": {"bones": {"root": {"translate": [{"time": 0, "x": 3e38}]}}}}})",
+       "out of range"},
+      {"change between keys overflows",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"rotate": [{"time": 0, "angle": -3e38}, {"time": 1, "angle": 3e38}]}}}}})",
+       "out of range"},
+      {"Bezier overshoot overflows",
+       R"({"bones": [{"name": "root"}], "animations": {"x": {"bones": {"root": {"scale": [
+           {"time": 0, "x": 1, "curve": [0.3, 1e38, 0.6, 1]}, {"time": 1, "x": 10}]}}}}})",
+       "out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,7 +151,16 @@ TEST(SkeletonLoad, FailuresAreReportedNotThrown) {
     auto data = SkeletonData::parse(c.json, "a.json", images.loader(), &error);
     EXPECT_FALSE(data);
     EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+  // Large numbers that do fit load.
+  std::string error;
+  FakeImages images;
+  EXPECT_TRUE(SkeletonData::parse(
+      R"({"bones": [{"name": "root", "x": 1e30, "scaleX": 1e-30}],
+          "animations": {"x": {"bones": {"root": {"translate": [{"time": 0, "x": -1e30, "curve": [0.3, 2, 0.6, -1]}, {"time": 1e30}]}}}}})",
+      "a.json", images.loader(), &error))
+      << error;
 }
 
 TEST(SkeletonLoad, ThroughFileAreas) {

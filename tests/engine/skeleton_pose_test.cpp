@@ -1,9 +1,11 @@
-// The per-instance runtime: bone chain transforms, animation sampling and looping, attachments,
-// skins, colours, the pose hook and the reset to the file's own look.
+// The per-instance runtime: bone chain transforms, animation sampling (curves, turns) and
+// looping, attachments, skins, colours, the pose hook and the reset to the file's own look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/skeleton/skeleton_instance.hpp"
 #include "skeleton_fixture.hpp"
@@ -70,7 +72,7 @@ TEST_F(SkeletonPose, AnimationSampledLinearAndStepped) {
       {0.5f, 120, 5, -2.5, 4.5},   // on the key
       {0.75f, 120, 7.5, -3.75, 5.25},  // stepped: holds 30 until the next key
       {1.0f, 180, 10, -5, 6},      // next key
-      {1.5f, 135, 15, -7.5, 7.5},   // bezier curve read as linear: halfway 90 -> 0
+      {1.5f, 135, 15, -7.5, 7.5},   // a symmetric Bezier: halfway in time is halfway 90 -> 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
@@ -106,7 +108,7 @@ TEST_F(SkeletonPose, AnimationSampledLinearAndStepped) {
   EXPECT_NEAR(inst->boneWorld("arm").rotation(), 90, kEps);
 }
 
-TEST_F(SkeletonPose, EndReportedAtEveryLoop) {
+TEST_F(SkeletonPose, EndReportedAtEachLoopAtMostOncePerUpdate) {
   std::vector<std::string> ends;
   inst->setEndHandler([&](std::string_view name) { ends.emplace_back(name); });
   inst->update(100);  // nothing playing: nothing ends
@@ -121,14 +123,41 @@ TEST_F(SkeletonPose, EndReportedAtEveryLoop) {
   EXPECT_EQ(ends.size(), 2u);
   EXPECT_EQ(inst->animation(), "blink");  // it loops
 
-  // One long update covers several loops: one report each.
-  ends.clear();
-  inst->play("blink");
-  inst->update(150);
-  EXPECT_EQ(ends.size(), 5u);
+  // However many loops one update covers, it reports one end and leaves the clock inside the
+  // animation: a long update, animations shorter than a frame or of no length, speeds that
+  // wrap countless times either way. (Counting every loop called the handler millions of times
+  // for a 1e-9 s animation.) A speed that is not a number is ignored.
+  struct Case {
+    const char* animation;
+    int frames;
+    float speed;
+  };
+  const Case cases[] = {
+      {"blink", 150, 1},  {"blink", 1, 1e30f}, {"blink", 30, -1},       {"tiny", 1, 1},
+      {"tiny", 6000, 1},  {"tiny", 1, -1e30f}, {"still", 1, 1},         {"still", 600, 1},
+      {"blink", 30, std::numeric_limits<float>::infinity()},
+      {"tiny", 1, std::numeric_limits<float>::quiet_NaN()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.animation) + " " + std::to_string(c.frames) + " " +
+                 std::to_string(c.speed));
+    inst->setSpeed(1);
+    inst->play(c.animation);
+    inst->setSpeed(c.speed);
+    ends.clear();
+    inst->update(c.frames);
+    EXPECT_EQ(ends, (std::vector<std::string>{c.animation}));
+    EXPECT_TRUE(inst->time() >= 0 && (inst->time() < inst->duration() || inst->time() == 0))
+        << inst->time();
+    if (!std::isfinite(c.speed)) {
+      EXPECT_EQ(inst->speed(), 1);
+    }
+    inst->update(c.frames);
+    EXPECT_EQ(ends.size(), 2u);
+  }
+  inst->setSpeed(1);
 
-  // A handler that switches animation stops the reports of the old one; the new one plays
-  // from its start.
+  // A handler that switches animation: the new one plays from its start.
   ends.clear();
   inst->setEndHandler([&](std::string_view name) {
     ends.emplace_back(name);
@@ -185,6 +214,115 @@ TEST_F(SkeletonPose, SkinSwitchWithDefaultFallback) {
   ASSERT_TRUE(inst->setSkin("default"));
   EXPECT_EQ(inst->attachment("sleeve")->sprite, sprite("sleeve_plain"));
   EXPECT_FALSE(inst->setAttachment("glove", "gauntlet"));
+}
+
+TEST(SkeletonSkins, SwitchAttachesAsTheRuntimesDo) {
+  // Slots a, b, d show "one", "two", "four" in the setup pose; c shows nothing. Every picture
+  // is named after its skin and attachment.
+  const char* json = R"({
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "a", "bone": "root", "attachment": "one"},
+              {"name": "b", "bone": "root", "attachment": "two"},
+              {"name": "c", "bone": "root"},
+              {"name": "d", "bone": "root", "attachment": "four"}],
+    "skins": [
+      {"name": "default", "attachments": {
+        "a": {"one": {"path": "default_one"}, "alt": {"path": "default_alt"}},
+        "b": {"two": {"path": "default_two"}}, "c": {"three": {"path": "default_three"}},
+        "d": {"four": {"path": "default_four"}}}},
+      {"name": "red", "attachments": {
+        "a": {"one": {"path": "red_one"}, "alt": {"path": "red_alt"}},
+        "b": {"two": {"path": "red_two"}}, "c": {"three": {"path": "red_three"}}}},
+      {"name": "blue", "attachments": {
+        "a": {"one": {"path": "blue_one"}}, "c": {"three": {"path": "blue_three"}}}}
+    ]
+  })";
+  FakeImages images;
+  std::string error;
+  auto data = SkeletonData::parse(json, "k/k.json", images.loader(), &error);
+  ASSERT_TRUE(data) << error;
+  auto renderer = makeNullRenderer(8, 8);
+  SpriteStore store(*renderer);
+  // The picture a slot shows: its image's name, "sprite" for one put on at run time, "" for none.
+  auto shown = [&](const SkeletonInstance& inst, const char* slot) -> std::string {
+    const Attachment* att = inst.attachment(slot);
+    if (!att) return "";
+    for (const auto& [rel, id] : images.ids)
+      if (id == att->sprite) return rel.substr(rel.rfind('/') + 1, rel.size() - rel.rfind('/') - 5);
+    return "sprite";
+  };
+  using Prepare = std::function<void(SkeletonInstance&)>;
+  struct Case {
+    const char* what;
+    Prepare prepare;
+    const char* skin;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* d;
+  };
+  const Case cases[] = {
+      // No skin before: each slot's setup name is looked up, whatever the slot shows now.
+      {"first skin", {}, "red", "red_one", "red_two", "", "default_four"},
+      {"first skin over a changed slot",
+       [](SkeletonInstance& s) { s.setAttachment("a", "alt"); }, "red", "red_one", "red_two", "",
+       "default_four"},
+      {"first skin over an emptied slot", [](SkeletonInstance& s) { s.clearAttachment("a"); },
+       "red", "red_one", "red_two", "", "default_four"},
+      {"first skin over a slot without setup name",
+       [](SkeletonInstance& s) { s.setAttachment("c", "three"); }, "red", "red_one", "red_two",
+       "default_three", "default_four"},
+      {"first skin lacking names", {}, "blue", "blue_one", "default_two", "", "default_four"},
+      // A skin before: each slot's current name is looked up.
+      {"second skin", [](SkeletonInstance& s) { s.setSkin("red"); }, "blue", "blue_one",
+       "red_two", "", "default_four"},
+      {"second skin keeps a name it lacks",
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("a", "alt");
+       },
+       "blue",
+       "red_alt", "red_two", "", "default_four"},
+      {"second skin by the current name, not the setup one",
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("c", "three");
+         s.setAttachment("a", "alt");
+       },
+       "default", "default_alt", "default_two", "default_three", "default_four"},
+      {"second skin leaves an emptied slot empty",
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.clearAttachment("a");
+       },
+       "blue", "", "red_two", "", "default_four"},
+      {"second skin leaves a run-time sprite",
+       [&](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.createAttachment("one", store, {});
+         s.setAttachment("a", "one");
+       },
+       "blue", "sprite", "red_two", "", "default_four"},
+      {"the same skin again changes nothing",
+       [](SkeletonInstance& s) {
+         s.setSkin("red");
+         s.setAttachment("a", "alt");
+         s.clearAttachment("b");
+       },
+       "red", "red_alt", "", "", "default_four"},
+      {"unknown skin changes nothing", [](SkeletonInstance& s) { s.setSkin("red"); }, "nope",
+       "red_one", "red_two", "", "default_four"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SkeletonInstance inst(data);
+    if (c.prepare) c.prepare(inst);
+    EXPECT_EQ(inst.setSkin(c.skin), std::string_view(c.skin) != "nope");
+    EXPECT_EQ(shown(inst, "a"), c.a);
+    EXPECT_EQ(shown(inst, "b"), c.b);
+    EXPECT_EQ(shown(inst, "c"), c.c);
+    EXPECT_EQ(shown(inst, "d"), c.d);
+  }
 }
 
 TEST_F(SkeletonPose, SlotColoursAnimationKeysAndReset) {
@@ -267,4 +405,103 @@ TEST(SkeletonEmpty, EmptySkeletonDoesNothingSafely) {
   SkeletonInstance none(nullptr);
   none.update();
   EXPECT_EQ(none.animation(), "");
+}
+
+namespace {
+
+// A one-bone, one-slot skeleton with the given animations (name, JSON of the animation).
+std::shared_ptr<const SkeletonData> rootSkeleton(
+    const std::vector<std::pair<std::string, std::string>>& anims) {
+  std::string json = R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+                         "animations": {)";
+  for (std::size_t i = 0; i < anims.size(); ++i)
+    json += (i ? "," : "") + ("\"" + anims[i].first + "\": " + anims[i].second);
+  json += "}}";
+  FakeImages images;
+  std::string error;
+  auto data = SkeletonData::parse(json, "a.json", images.loader(), &error);
+  EXPECT_TRUE(data) << error;
+  return data;
+}
+
+std::string moveX(const std::string& curve, float from = 0, float to = 1) {
+  return R"({"bones": {"root": {"translate": [{"time": )" + std::to_string(from) + R"(, "x": 0)" +
+         curve + R"(}, {"time": )" + std::to_string(to) + R"(, "x": 100}]}}})";
+}
+
+}  // namespace
+
+TEST(SkeletonCurves, KeysEaseAlongTheirCurves) {
+  // Curves where x(t) has a closed inverse, so the expected values are exact: with control
+  // x values 0 and 0 the curve's x is t^3, with 1 and 1 it is 1 - (1 - t)^3, with 1/3 and
+  // 2/3 it is t itself.
+  auto data = rootSkeleton({
+      {"linear", moveX("")},
+      {"stepped", moveX(R"(, "curve": "stepped")")},
+      {"list", moveX(R"(, "curve": [0, 0, 0, 1])")},                  // y(t) = 3t^2 - 2t^3
+      {"numbers", moveX(R"(, "curve": 1, "c2": 0, "c3": 1, "c4": 0)")},  // y(t) = t^3
+      {"defaults", moveX(R"(, "curve": 0)")},                         // (0, 0), (1, 1): y = x
+      {"under", moveX(R"(, "curve": 0.3333333, "c2": -2, "c3": 0.6666667, "c4": -2)")},
+      {"later", moveX(R"(, "curve": [0, 0, 0, 1])", 2, 4)},
+      {"newer list", moveX(R"(, "curve": [0, 0, 0, 1, 0, 0, 0, 1])")},  // not ours: linear
+      {"turn", R"({"bones": {"root": {"rotate": [{"time": 0, "angle": 0, "curve": [0, 0, 0, 1]},
+                                                 {"time": 1, "angle": 80}]}}})"},
+      {"fade", R"({"slots": {"s": {"alpha": [{"time": 0, "value": 1, "curve": [0, 0, 0, 1]},
+                                              {"time": 1, "value": 0}]}}})"},
+  });
+  ASSERT_TRUE(data);
+  SkeletonInstance inst(data);
+  struct Case {
+    const char* animation;
+    float time;
+    float x, rotation, alpha;
+  };
+  const Case cases[] = {
+      {"linear", 0.125f, 12.5f, 0, 1},
+      {"stepped", 0.99f, 0, 0, 1},
+      {"list", 0.125f, 50, 0, 1},     // t = 0.5
+      {"list", 0.001f, 2.8f, 0, 1},   // t = 0.1
+      {"numbers", 0.875f, 12.5f, 0, 1},
+      {"defaults", 0.3f, 30, 0, 1},
+      {"under", 0.5f, -137.5f, 0, 1},  // below the first key's value
+      {"later", 2.25f, 50, 0, 1},
+      {"newer list", 0.125f, 12.5f, 0, 1},
+      {"turn", 0.125f, 0, 40, 1},
+      {"fade", 0.125f, 0, 0, 0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.animation) + " at " + std::to_string(c.time));
+    ASSERT_TRUE(inst.play(c.animation));
+    inst.setTime(c.time);
+    EXPECT_NEAR(inst.boneWorld("root").x, c.x, 1e-3);
+    EXPECT_NEAR(inst.boneWorld("root").rotation(), c.rotation, 1e-3);
+    EXPECT_NEAR(inst.slotAlpha("s"), c.alpha, 1e-4);
+  }
+}
+
+TEST(SkeletonCurves, TurnsTakeTheShortWay) {
+  struct Case {
+    float from, to, halfway;
+  };
+  const Case cases[] = {
+      {0, 90, 45},       {170, -170, 180}, {-170, 170, -180}, {10, 350, 0},
+      {0, 400, 20},      {0, 180, -90},   // half a turn goes the negative way: [-180, 180)
+      {720, 0, 720},     {-90, 100, -175},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+    auto data = rootSkeleton({{"turn", R"({"bones": {"root": {"rotate": [{"time": 0, "angle": )" +
+                                           std::to_string(c.from) + R"(}, {"time": 1, "angle": )" +
+                                           std::to_string(c.to) + "}]}}}"}});
+    ASSERT_TRUE(data);
+    SkeletonInstance inst(data);
+    inst.play("turn");
+    inst.setTime(0.5f);
+    // Compare directions: the world rotation is read back within (-180, 180].
+    const float diff = std::remainder(inst.boneWorld("root").rotation() - c.halfway, 360.0f);
+    EXPECT_NEAR(diff, 0, 1e-3);
+    inst.setTime(0.25f);
+    const float quarter = c.halfway - (c.halfway - c.from) / 2;
+    EXPECT_NEAR(std::remainder(inst.boneWorld("root").rotation() - quarter, 360.0f), 0, 1e-3);
+  }
 }

@@ -54,7 +54,19 @@ void SkeletonBuilder::animation(const std::string& anim) {
 void SkeletonBuilder::rotate(const std::string& anim, const std::string& bone,
                              const std::vector<std::pair<double, double>>& keys) {
   json k = json::array();
-  for (auto& [t, a] : keys) k.push_back({{"time", round3(t)}, {"angle", round3(a)}});
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto [t, a] = keys[i];
+    // Runtimes turn from key to key the short way, so a turn of half a circle or more between
+    // two keys is written as even steps of less than that (the same steady spin).
+    if (i > 0) {
+      const auto [t0, a0] = keys[i - 1];
+      const int steps = static_cast<int>(std::floor(std::fabs(a - a0) / 180.0)) + 1;
+      for (int s = 1; s < steps; ++s)
+        k.push_back({{"time", round3(t0 + (t - t0) * s / steps)},
+                     {"angle", round3(a0 + (a - a0) * s / steps)}});
+    }
+    k.push_back({{"time", round3(t)}, {"angle", round3(a)}});
+  }
   animations_[anim]["bones"][bone]["rotate"] = k;
 }
 

@@ -27,7 +27,8 @@ public:
               double rotation = 0);
   bool hasSlot(const std::string& name) const;
 
-  // Timelines of an animation (created when first named).
+  // Timelines of an animation (created when first named). Rotate keys are angles in degrees;
+  // a change of 180 or more between two keys is written as several smaller steps.
   void rotate(const std::string& anim, const std::string& bone,
               const std::vector<std::pair<double, double>>& keys);
   void translate(const std::string& anim, const std::string& bone,
