@@ -11,7 +11,7 @@ struct AppOptions {
   std::optional<std::string> language;  // system language; default from the environment
   std::filesystem::path saveDir;        // empty = the per-user preference folder
   std::filesystem::path packageDir;     // empty = the build tree's package
-  int windowW = 575 / 1, windowH = 1024;
+  int windowW = 0, windowH = 0;         // with windowSet; else the game's default window
   bool windowSet = false;
   bool headless = false;
   long frames = -1;  // -1 = until closed

@@ -1,3 +1,6 @@
+// The run loop of the game. Here the game's facts meet the engine: the reference area, the save
+// folder's name and the backends (SDL in a window, the software canvas for a headless picture,
+// the null ones otherwise).
 #include <SDL.h>
 
 #include <chrono>
@@ -9,8 +12,13 @@
 #include "app/options.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_audio.hpp"
+#include "engine/sdl/sdl_input.hpp"
+#include "engine/sdl/sdl_platform.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_text.hpp"
 #include "frame/core/game.hpp"
+#include "frame/view/setup_view.hpp"
 
 #ifndef GAME_PACKAGE_DIR
 #define GAME_PACKAGE_DIR "package"
@@ -24,7 +32,11 @@
 
 namespace {
 
-constexpr int kRoomW = 575, kRoomH = 1024;
+// The game's reference area, the size of its rooms.
+constexpr int kRoomW = static_cast<int>(kRefWidth), kRoomH = static_cast<int>(kRefHeight);
+// The per-user save folder: SDL's preference folder of this organisation and application.
+constexpr const char* kSaveOrg = "studio";
+constexpr const char* kSaveApp = "dressup";
 
 bool writeScreenshot(engine::Renderer& renderer, const std::filesystem::path& file) {
   engine::Image img = renderer.readPixels(engine::kNoTexture);
@@ -33,6 +45,18 @@ bool writeScreenshot(engine::Renderer& renderer, const std::filesystem::path& fi
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
   return static_cast<bool>(out);
+}
+
+struct WindowSize {
+  int w, h;
+};
+
+// The window (or headless canvas) when --window is not given. Headless it is the reference area
+// itself, so a picture of the game is exactly that size; a window is three quarters of it, to
+// fit smaller screens.
+WindowSize defaultWindow(bool headless) {
+  if (headless) return {kRoomW, kRoomH};
+  return {kRoomW * 3 / 4, kRoomH * 3 / 4};
 }
 
 }  // namespace
@@ -44,16 +68,21 @@ int runApp(const AppOptions& opt) {
   s.profile.seed = opt.seedSet ? opt.seed : std::random_device{}();
   const std::filesystem::path package =
       opt.packageDir.empty() ? std::filesystem::path(GAME_PACKAGE_DIR) : opt.packageDir;
-  const std::filesystem::path save = opt.saveDir.empty() ? engine::defaultSaveDir() : opt.saveDir;
+  const std::filesystem::path save =
+      opt.saveDir.empty() ? engine::sdlSaveDir(kSaveOrg, kSaveApp) : opt.saveDir;
   std::error_code ec;
   std::filesystem::create_directories(save, ec);
   s.files = std::make_unique<engine::Files>(package, save);
   s.clock = std::make_unique<engine::SystemClock>();
+  s.fonts = engine::makeSdlFontEngine();
+  s.power = std::make_unique<engine::SdlPower>();
 
   auto log = [](std::string_view m) { std::cerr << m << "\n"; };
-  const int windowW = opt.windowSet ? opt.windowW : kRoomW * 3 / 4;
-  const int windowH = opt.windowSet ? opt.windowH : kRoomH * 3 / 4;
+  const WindowSize fallback = defaultWindow(opt.headless);
+  const int windowW = opt.windowSet ? opt.windowW : fallback.w;
+  const int windowH = opt.windowSet ? opt.windowH : fallback.h;
   engine::SdlInput* sdlInput = nullptr;
+  engine::DesktopMessageBox* messageBox = nullptr;
   bool sdlVideo = false;
   if (!opt.headless) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
@@ -75,10 +104,13 @@ int runApp(const AppOptions& opt) {
     }
     // Sound on the default device; without one the game runs muted.
     s.audio = engine::makeSdlAudio(log);
-    auto in = std::make_unique<engine::SdlInput>();
-    in->setWindowSize(windowW, windowH);
+    auto in = std::make_unique<engine::SdlInput>(windowW, windowH);
     sdlInput = in.get();
     s.input = std::move(in);
+    auto box = std::make_unique<engine::DesktopMessageBox>(
+        engine::sdlMessageBoxPresenter(s.renderer->nativeWindow()));
+    messageBox = box.get();
+    s.messageBox = std::move(box);
   } else if (!opt.screenshot.empty()) {
     // Headless with a picture wanted: draw on the window-less software canvas.
     engine::SdlCanvasConfig cfg;
@@ -107,6 +139,8 @@ int runApp(const AppOptions& opt) {
         if (sdlInput) sdlInput->setWindowSize(w, h);
       }
       game.runFrame();
+      // A message box asked for in this frame is shown now, on this thread, between frames.
+      if (messageBox) messageBox->presentPending();
       if (!opt.headless) {
         next += frameTime;
         const auto now = std::chrono::steady_clock::now();

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_text.hpp"
 #include "frame/core/game.hpp"
 
 namespace {
@@ -34,8 +35,10 @@ std::unique_ptr<Game> makeGame(const SaveDir& save, bool canvas) {
   engine::EngineServices s;
   s.files = std::make_unique<engine::Files>(GAME_PACKAGE_DIR, save.path);
   s.clock = std::make_unique<engine::FixedClock>(engine::dateCreate(2026, 6, 15, 12, 0, 0));
-  s.renderer = canvas ? engine::makeSdlRenderer(engine::SdlCanvasConfig{})
+  // The game's reference area, on the software canvas or the null renderer, with the game's fonts.
+  s.renderer = canvas ? engine::makeSdlRenderer(engine::SdlCanvasConfig{575, 1024, 575, 1024})
                       : engine::makeNullRenderer(575, 1024);
+  s.fonts = engine::makeSdlFontEngine();
   auto game = std::make_unique<Game>(std::move(s));
   game->console().setEcho(false);
   return game;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 
 namespace {
 

@@ -1,9 +1,28 @@
-# game_library(NAME DIR <dir> [DEPS ...])
-# A static library of every .cpp under <dir>; headers are included from the project root.
-# A folder with no sources yet still makes a (empty) library so that others can link it.
+# game_library(NAME DIRS <dir>... [EXCLUDE <dir>...] [DEPS ...])
+# A static library of every .cpp under the given folders (but not under EXCLUDE); headers are
+# included from the project root. New files in those folders need no CMake edit.
+# A library with no sources yet still builds (empty) so that others can link it.
 function(game_library NAME)
-  cmake_parse_arguments(GL "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${GL_DIR}/*.cpp)
+  cmake_parse_arguments(GL "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  set(_src)
+  foreach(_dir ${GL_DIRS})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_dir}/*.cpp)
+    list(APPEND _src ${_found})
+  endforeach()
+  set(_kept)
+  foreach(_file ${_src})
+    set(_keep ON)
+    foreach(_dir ${GL_EXCLUDE})
+      string(FIND "${_file}" "${_dir}/" _at)
+      if(_at EQUAL 0)
+        set(_keep OFF)
+      endif()
+    endforeach()
+    if(_keep)
+      list(APPEND _kept ${_file})
+    endif()
+  endforeach()
+  set(_src ${_kept})
   if(NOT _src)
     set(_src ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_empty.cpp)
     file(WRITE ${_src} "// ${NAME} has no sources yet.\n")

@@ -1,7 +1,7 @@
 #pragma once
-// Sounds and streams. Two backends: SDL2_mixer, and a null one whose clock advances with the game's
-// frames (tests; also what runs when there is no sound device: the game is then muted and goes
-// on as if the sounds played).
+// Sounds and streams. The null backend's clock advances with the game's frames (tests; also what
+// runs when there is no sound device: the game is then muted and goes on as if the sounds
+// played). The SDL2_mixer backend is in engine/sdl.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -71,7 +71,7 @@ public:
   virtual void resumeAll() = 0;
   virtual bool pausedAll() const = 0;
 
-  // Called once per game frame. The null backend's clock advances 1/60 s; SDL ignores it.
+  // Called once per game frame. The null backend's clock advances 1/60 s; a device ignores it.
   virtual void advanceFrame() {}
   virtual int voiceCount() const = 0;
 };
@@ -121,9 +121,6 @@ private:
 };
 
 std::unique_ptr<Audio> makeNullAudio(int voices = 32);
-// SDL2_mixer on the default device. Without a device: one log line and a muted null backend.
-// Never fails, never null.
-std::unique_ptr<Audio> makeSdlAudio(AudioLog log = {}, int voices = 32);
 
 // Length in seconds of a WAV or Ogg Vorbis file, read from its headers.
 std::optional<double> probeSoundLength(const std::filesystem::path& file);

@@ -3,16 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine {
 
+namespace {
+
+std::unique_ptr<Renderer> required(std::unique_ptr<Renderer> renderer) {
+  if (!renderer) throw std::invalid_argument("the engine needs a renderer");
+  return renderer;
+}
+
+}  // namespace
+
 Engine::Engine(EngineServices services)
-    : graphics_(std::make_unique<Graphics>(services.renderer ? std::move(services.renderer)
-                                                             : makeNullRenderer(575, 1024))),
+    : graphics_(std::make_unique<Graphics>(required(std::move(services.renderer)),
+                                           std::move(services.fonts))),
       audio_(services.audio ? std::move(services.audio) : makeNullAudio()),
       inputSource_(services.input ? std::move(services.input) : std::make_unique<ScriptedInput>()),
       files_(std::move(services.files)),
       clock_(services.clock ? std::move(services.clock) : std::make_unique<SystemClock>()),
+      power_(services.power ? std::move(services.power) : std::make_unique<NullPower>()),
       profile_(std::move(services.profile)),
       analytics_(std::move(services.analytics)),
       messageBox_(std::move(services.messageBox)),
@@ -22,9 +33,14 @@ Engine::Engine(EngineServices services)
       random_(profile_.seed) {
   slots_.emplace_back();  // index 0 is "none"
   if (!analytics_) analytics_ = std::make_unique<SimulatedAnalytics>(files_.get(), clock_.get());
-  if (!messageBox_)
-    messageBox_ = std::make_unique<DesktopMessageBox>(
-        console_, [this] { return graphics_->renderer().nativeWindow(); });
+  if (!messageBox_) messageBox_ = std::make_unique<NullMessageBox>();
+  messageBox_->connect(console_);
+  Renderer& r = graphics_->renderer();
+  view_ = {0, 0, static_cast<float>(r.surfaceWidth()), static_cast<float>(r.surfaceHeight())};
+  if (!r.outputSize(&windowW_, &windowH_)) {
+    windowW_ = r.surfaceWidth();
+    windowH_ = r.surfaceHeight();
+  }
   if (!remoteConfig_) remoteConfig_ = std::make_unique<SimulatedRemoteConfig>();
   if (!updatePrompt_) updatePrompt_ = std::make_unique<SimulatedUpdatePrompt>();
   if (!lifecycle_) lifecycle_ = std::make_unique<SimulatedAppLifecycle>();

@@ -21,6 +21,7 @@
 #include "engine/platform/clock.hpp"
 #include "engine/platform/console.hpp"
 #include "engine/platform/message_box.hpp"
+#include "engine/platform/power.hpp"
 #include "engine/platform/profile.hpp"
 #include "engine/platform/random.hpp"
 
@@ -31,26 +32,36 @@ constexpr RoomId kNoRoom = -1;
 
 struct RoomDef {
   std::string name;
-  int width = 575;
-  int height = 1024;
+  // The room's size in room units.
+  int width = 0;
+  int height = 0;
   // Places the room's instances and runs its creation code (create events run as they are made).
   std::function<void(Engine&)> build;
 };
 
-// The camera: the part of the room shown on the application surface, in room units.
+// The camera: the part of the room shown on the application surface, in room units. The engine
+// starts with one room unit per surface pixel.
 struct View {
-  float x = 0, y = 0, w = 575, h = 1024;
+  float x = 0, y = 0, w = 0, h = 0;
 };
 
+// What the engine runs on. The app (or a test harness) picks the backends; the engine itself
+// links no platform library.
 struct EngineServices {
+  // Required: the null renderer (engine/gfx/renderer.hpp) where nothing is to be seen.
   std::unique_ptr<Renderer> renderer;
+  // Default: none, no font opens and texts draw nothing.
+  std::unique_ptr<FontEngine> fonts;
   // Default: the null backend (its clock advances with the frames).
   std::unique_ptr<Audio> audio;
   std::unique_ptr<InputSource> input;
   std::unique_ptr<Files> files;
   std::unique_ptr<Clock> clock;
   PlatformProfile profile;
-  // Extensions; each defaults to its simulation (the message box to the desktop one).
+  // Default: nothing to keep awake.
+  std::unique_ptr<Power> power;
+  // Extensions; each defaults to its simulation, the message box to the null one (console
+  // lines only).
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<MessageBoxService> messageBox;
   std::unique_ptr<RemoteConfig> remoteConfig;
@@ -62,6 +73,7 @@ constexpr int kRoomSpeed = 60;
 
 class Engine {
 public:
+  // Throws std::invalid_argument without a renderer.
   explicit Engine(EngineServices services);
   virtual ~Engine();
   Engine(const Engine&) = delete;
@@ -74,6 +86,7 @@ public:
   Files& files() { return *files_; }
   Audio& audio() { return *audio_; }
   Clock& clock() { return *clock_; }
+  Power& power() { return *power_; }
   Random& random() { return random_; }
   Console& console() { return console_; }
   PlatformProfile& profile() { return profile_; }
@@ -167,6 +180,7 @@ public:
   void start(RoomId first);
 
   View& view() { return view_; }
+  // The window's size in pixels; until set, the renderer's output (or surface) size.
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
@@ -225,6 +239,7 @@ private:
   std::unique_ptr<InputSource> inputSource_;
   std::unique_ptr<Files> files_;
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Power> power_;
   PlatformProfile profile_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<MessageBoxService> messageBox_;
@@ -247,7 +262,7 @@ private:
   bool pendingRestart_ = false;
 
   View view_;
-  int windowW_ = 575, windowH_ = 1024;
+  int windowW_ = 0, windowH_ = 0;
 
   std::vector<nlohmann::json> asyncQueue_;
   std::vector<Instance*> drawList_;

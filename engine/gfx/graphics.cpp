@@ -86,8 +86,11 @@ struct Graphics::Impl {
   }
 };
 
-Graphics::Graphics(std::unique_ptr<Renderer> renderer)
-    : renderer_(std::move(renderer)), sprites_(*renderer_), impl_(std::make_unique<Impl>()) {}
+Graphics::Graphics(std::unique_ptr<Renderer> renderer, std::unique_ptr<FontEngine> fonts)
+    : renderer_(std::move(renderer)),
+      fonts_(fonts ? std::move(fonts) : std::make_unique<NullFontEngine>()),
+      sprites_(*renderer_),
+      impl_(std::make_unique<Impl>()) {}
 
 Graphics::~Graphics() { clearCaches(); }
 
@@ -294,7 +297,7 @@ void Graphics::drawWithMask(SpriteId mask, int maskImage, float maskX, float mas
 // --- text ----------------------------------------------------------------------------------------
 
 FontId Graphics::addFont(const std::filesystem::path& path, int size, FontStyle style) {
-  auto f = Font::open(path, size, style);
+  auto f = fonts_->open(path, size, style);
   if (!f) return kNoFont;
   impl_->fonts.push_back(std::move(f));
   return static_cast<FontId>(impl_->fonts.size() - 1);

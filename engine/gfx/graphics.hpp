@@ -32,13 +32,16 @@ struct TextLayout {
 
 class Graphics {
 public:
-  explicit Graphics(std::unique_ptr<Renderer> renderer);
+  // Without a font engine no font opens (texts draw nothing).
+  explicit Graphics(std::unique_ptr<Renderer> renderer, std::unique_ptr<FontEngine> fonts = nullptr);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
   Renderer& renderer() { return *renderer_; }
   SpriteStore& sprites() { return sprites_; }
+  // Where fonts come from (also for the text renderer of the game's texts).
+  FontEngine& fonts() { return *fonts_; }
 
   // Sprite frame at a position; the origin sits at (x, y); negative scales mirror; rotation in
   // degrees counter-clockwise (as on screen with y down, positive = counter-clockwise).
@@ -132,6 +135,7 @@ private:
             float ys, float rot, Colour c, float alpha, float u0, float v0, float u1, float v1);
 
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FontEngine> fonts_;
   SpriteStore sprites_;
   bool autoDraw_ = true;
   bool blend_ = true;

@@ -1,5 +1,5 @@
 #pragma once
-// PNG reading and writing of CPU images (SDL_image).
+// PNG reading and writing of CPU images (libpng).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,7 +12,7 @@ namespace engine {
 
 class Files;
 
-// Any image file SDL_image reads, converted to RGBA. nullopt when it cannot be read.
+// A PNG file as RGBA (any colour type, palette, grey or 16-bit). nullopt when it cannot be read.
 std::optional<Image> loadImageFile(const std::filesystem::path& path);
 // Reads rel through the file areas (the save copy first, else the package's).
 std::optional<Image> loadImage(const Files& files, std::string_view rel);

@@ -1,6 +1,8 @@
 #pragma once
-// TrueType text (SDL2_ttf): fonts at a size, rendered white-on-transparent into RGBA images that
-// drawing tints; and the native text renderer that turns a text into a picture.
+// TrueType text: fonts at a size, rendered white-on-transparent into RGBA images that drawing
+// tints; and the native text renderer that turns a text into a picture. The fonts come from a
+// font engine the app gives the engine (SDL2_ttf, engine/sdl); without one no font opens and
+// texts draw nothing.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,34 +27,48 @@ constexpr const char* kDefaultBoldFontPath = "/usr/share/fonts/truetype/dejavu/D
 // One TrueType face at one pixel size.
 class Font {
 public:
-  // nullptr when the file cannot be opened as a font.
-  static std::unique_ptr<Font> open(const std::filesystem::path& path, int size,
-                                    FontStyle style = FontStyle::Regular);
-  ~Font();
+  virtual ~Font() = default;
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
   int size() const { return size_; }
-  int lineHeight() const;
+  virtual int lineHeight() const = 0;
   // The text in white with its coverage as alpha; lines break at '\n' and, with wrapWidth > 0,
   // between words to fit that width; each line is aligned by `align`. An empty text gives a
   // transparent 1 x lineHeight image. nullopt when the text cannot be rendered.
-  std::optional<Image> render(std::string_view text, int wrapWidth = 0,
-                              HAlign align = HAlign::Left) const;
+  virtual std::optional<Image> render(std::string_view text, int wrapWidth = 0,
+                                      HAlign align = HAlign::Left) const = 0;
   // Size of what render() would give.
-  bool measure(std::string_view text, int wrapWidth, int* w, int* h) const;
+  virtual bool measure(std::string_view text, int wrapWidth, int* w, int* h) const = 0;
+
+protected:
+  explicit Font(int size) : size_(size) {}
 
 private:
-  Font(void* font, int size) : font_(font), size_(size) {}
-  void* font_;  // TTF_Font
   int size_;
+};
+
+// Opens font files.
+class FontEngine {
+public:
+  virtual ~FontEngine() = default;
+  // nullptr when the file cannot be opened as a font or the size is not positive.
+  virtual std::unique_ptr<Font> open(const std::filesystem::path& path, int size,
+                                     FontStyle style = FontStyle::Regular) = 0;
+};
+
+// Opens no font: without a text library every text draws nothing.
+class NullFontEngine final : public FontEngine {
+public:
+  std::unique_ptr<Font> open(const std::filesystem::path&, int, FontStyle) override { return nullptr; }
 };
 
 // The platform text renderer: a text at a size, style and wrap width becomes a picture.
 // Two forms: prepare, then width/height and fill a block of width * height * 4 bytes; or render.
 class TextRenderer {
 public:
-  explicit TextRenderer(std::filesystem::path regularFont = kDefaultFontPath,
+  // Opens its fonts through `fonts`, which must outlive it.
+  explicit TextRenderer(FontEngine& fonts, std::filesystem::path regularFont = kDefaultFontPath,
                         std::filesystem::path boldFont = {});
   ~TextRenderer();
 
@@ -73,6 +89,7 @@ public:
 
 private:
   const Font* font(int size, FontStyle style);
+  FontEngine& engine_;
   std::filesystem::path regular_, bold_;
   std::map<std::pair<int, int>, std::unique_ptr<Font>> fonts_;
   std::optional<Image> prepared_;

@@ -1,7 +1,8 @@
 #pragma once
-// Per-frame input state: five touch devices (SDL fingers; the mouse is device 0), the back key
-// (Escape and the Android back key) and the keyboard. Positions are in window pixels; the engine
-// maps them into room coordinates through the view.
+// Per-frame input state: five touch devices (fingers; the mouse is device 0), the back key
+// (Escape and a phone's back key) and the keyboard. Positions are in window pixels; the engine
+// maps them into room coordinates through the view. Keys are the engine's own codes: a platform
+// input source maps its keys onto them.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -12,6 +13,16 @@ namespace engine {
 
 constexpr int kTouchDevices = 5;
 
+// The keys the engine knows. Keys a platform has beyond these are not reported.
+enum class Key : std::uint16_t {
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Escape, Back, Return, Space, Tab, Backspace, Delete,
+  Left, Right, Up, Down,
+  LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+};
+
 struct TouchPoint {
   bool down = false;
   float x = 0, y = 0;  // window pixels
@@ -21,7 +32,7 @@ struct TouchPoint {
 struct RawInput {
   std::array<TouchPoint, kTouchDevices> touch{};
   bool back = false;
-  std::unordered_set<int> keysDown;  // SDL keycodes
+  std::unordered_set<Key> keysDown;
   bool quit = false;
 };
 
@@ -35,9 +46,9 @@ public:
   bool touchPressed(int device) const;
   bool touchReleased(int device) const;
   bool backPressed() const { return current_.back && !previous_.back; }
-  bool keyDown(int key) const { return current_.keysDown.count(key) > 0; }
-  bool keyPressed(int key) const;
-  bool keyReleased(int key) const;
+  bool keyDown(Key key) const { return current_.keysDown.count(key) > 0; }
+  bool keyPressed(Key key) const;
+  bool keyReleased(Key key) const;
   bool quitRequested() const { return current_.quit; }
 
 private:
@@ -57,39 +68,17 @@ class ScriptedInput : public InputSource {
 public:
   void setTouch(int device, bool down, float x, float y);
   void setBack(bool down) { back_ = down; }
-  void setKey(int key, bool down);
+  void setKey(Key key, bool down);
   // Queues a back-key press for the next frame and a release for the frame after.
   void tapBack();
   // Queues a key press for the next frame and a release for the frame after.
-  void tapKey(int key);
+  void tapKey(Key key);
   void sample(RawInput& raw) override;
 
 private:
   RawInput state_;
   bool back_ = false;
   std::deque<std::function<void(RawInput&)>> queued_;
-};
-
-// SDL event pump for a real window: fingers -> devices 0..4, mouse -> device 0.
-// A press and its release that arrive between two samples (a quick tap, a slow frame) are
-// reported as down in this frame and up in the next, so no tap is lost.
-class SdlInput : public InputSource {
-public:
-  void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
-  void sample(RawInput& raw) override;
-
-private:
-  void press(int device, float x, float y);
-  void release(int device, float x, float y);
-
-  RawInput state_;
-  std::array<std::int64_t, kTouchDevices> fingerIds_{};  // 0 = free, -1 = held for a late release
-  std::array<bool, kTouchDevices> pressedThisSample_{};
-  std::array<bool, kTouchDevices> releaseNext_{};
-  bool backPressedThisSample_ = false, backReleaseNext_ = false;
-  std::unordered_set<int> keysPressedThisSample_, keysReleaseNext_;
-  int windowW_ = 575, windowH_ = 1024;
-  bool mouseDown_ = false;
 };
 
 }  // namespace engine

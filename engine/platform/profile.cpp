@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include <SDL.h>
-
 namespace engine {
 
 namespace {
@@ -57,17 +55,13 @@ std::string systemLanguageFromEnvironment() {
   return systemLanguageFromEnvironment([](const char* name) -> const char* { return std::getenv(name); });
 }
 
-std::filesystem::path defaultSaveDir() {
-  if (char* pref = SDL_GetPrefPath("studio", "dressup")) {
-    std::filesystem::path p(pref);
-    SDL_free(pref);
-    return p;
-  }
+std::filesystem::path fallbackSaveDir(std::string_view app) {
+  const std::string name(app);
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "dressup";
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / name;
   const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "dressup";
-  return std::filesystem::path("dressup-save");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / name;
+  return std::filesystem::path(name + "-save");
 }
 
 }  // namespace engine

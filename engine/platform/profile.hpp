@@ -35,8 +35,8 @@ using EnvLookup = std::function<const char*(const char* name)>;
 std::string systemLanguageFromEnvironment(const EnvLookup& getenv);
 std::string systemLanguageFromEnvironment();
 
-// The per-user save folder: SDL's preference folder for org "studio", app "dressup"; failing
-// that $XDG_DATA_HOME/dressup, then $HOME/.local/share/dressup, then "./dressup-save".
-std::filesystem::path defaultSaveDir();
+// The per-user data folder of an application when the platform names none:
+// $XDG_DATA_HOME/<app>, then $HOME/.local/share/<app>, then "./<app>-save".
+std::filesystem::path fallbackSaveDir(std::string_view app);
 
 }  // namespace engine

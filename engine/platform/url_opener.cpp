@@ -1,9 +1,5 @@
 #include "engine/platform/url_opener.hpp"
 
-#include <SDL.h>
-
-#include "engine/platform/console.hpp"
-
 namespace engine {
 
 namespace {
@@ -30,15 +26,6 @@ bool UrlOpener::isOpenableUrl(std::string_view url) {
   for (std::string_view scheme : {"http://", "https://", "mailto:"})
     if (startsWithIgnoreCase(url, scheme)) return url.size() > scheme.size();
   return false;
-}
-
-void DesktopUrlOpener::open(std::string_view url) {
-  if (!isOpenableUrl(url)) {
-    if (console_) console_->line("url refused: " + std::string(url));
-    return;
-  }
-  if (SDL_OpenURL(std::string(url).c_str()) != 0 && console_)
-    console_->line("url could not be opened: " + std::string(url) + " (" + SDL_GetError() + ")");
 }
 
 }  // namespace engine

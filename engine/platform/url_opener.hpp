@@ -30,15 +30,4 @@ private:
   std::vector<std::string> urls_;
 };
 
-// Hands http(s) and mailto URLs to the desktop (SDL_OpenURL); any other scheme is refused
-// and, when a console is given, reported there.
-class DesktopUrlOpener : public UrlOpener {
-public:
-  explicit DesktopUrlOpener(Console* console = nullptr) : console_(console) {}
-  void open(std::string_view url) override;
-
-private:
-  Console* console_;
-};
-
 }  // namespace engine

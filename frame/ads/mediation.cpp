@@ -1,6 +1,5 @@
 #include "frame/ads/mediation.hpp"
 
-#include <SDL_keycode.h>
 
 #include <string>
 
@@ -53,7 +52,7 @@ void mediation::fnDelayInter() {
 
 bool mediation::fnIsBannerOnDisplay() const {
   const engine::InputState& in = game().input();
-  if (in.keyPressed(SDLK_LALT) || in.keyPressed(SDLK_RALT)) return true;
+  if (in.keyPressed(engine::Key::LeftAlt) || in.keyPressed(engine::Key::RightAlt)) return true;
   return extension().bannerOnScreen();
 }
 

@@ -1,7 +1,5 @@
 #include "frame/coins/obj_fly_items_controller.hpp"
 
-#include <SDL_keycode.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -61,8 +59,9 @@ void obj_fly_items_controller::init() {
 void obj_fly_items_controller::onDraw() {
   if (!initialised_) return;
   const bool halfLast = item_count != std::floor(item_count);
+  const engine::InputState& in = game().input();
   const bool showPaths = game().profile().os == engine::OsType::Desktop &&
-                         (game().input().keyDown(SDLK_LSHIFT) || game().input().keyDown(SDLK_RSHIFT));
+                         (in.keyDown(engine::Key::LeftShift) || in.keyDown(engine::Key::RightShift));
   for (std::size_t i = 0; i < items.size(); ++i) {
     Item& it = items[i];
     if (it.arrived) continue;

@@ -1,6 +1,5 @@
 #include "frame/startup/startupset.hpp"
 
-#include "engine/platform/power.hpp"
 #include "frame/core/game.hpp"
 #include "frame/settings/get_setting.hpp"
 
@@ -13,7 +12,7 @@ void startupset(Game& game) {
   Globals& g = game.globals;
   platformInit(game);
   get_setting(game);
-  engine::keepScreenAwake();
+  game.power().keepScreenAwake();
   g.ad = 1;
   g.room_next_ = engine::kNoRoom;
   g.load_res.clear();

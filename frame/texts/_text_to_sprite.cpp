@@ -17,7 +17,8 @@ engine::FontStyle fontStyleOf(int style) {
 engine::TextRenderer& textRenderer(Game& game) {
   auto& r = game.globals.textRenderer;
   if (!r)
-    r = std::make_shared<engine::TextRenderer>(engine::kDefaultFontPath, engine::kDefaultBoldFontPath);
+    r = std::make_shared<engine::TextRenderer>(game.graphics().fonts(), engine::kDefaultFontPath,
+                                               engine::kDefaultBoldFontPath);
   return *r;
 }
 

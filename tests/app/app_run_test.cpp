@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/data/protected_map.hpp"
+#include "engine/gfx/png_io.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -55,6 +56,28 @@ TEST(AppRun, FirstAndroidStartWaitsForTheAssetCopy) {
   EXPECT_NE(r.output.find("room: rm_langSel"), std::string::npos) << r.output;
   engine::Files files(GAME_PACKAGE_DIR, save.path());
   EXPECT_EQ(files.readSaveText("first_start.txt"), std::optional<std::string>("kek"));
+}
+
+TEST(AppRun, HeadlessScreenshotHasTheCameraSize) {
+  // Without --window the picture is the reference area itself; a window of another shape widens
+  // or heightens the camera, one picture pixel per game unit.
+  struct Case {
+    const char* window;
+    int w, h;
+  };
+  const Case cases[] = {{"", 575, 1024}, {"--window 540x960", 576, 1024}, {"--window 575x1100", 575, 1100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.window ? c.window : "default window");
+    TempDir save;
+    const auto shot = save.path() / "shot.png";
+    const RunResult r = runGame(std::string("--headless --frames 5 ") + c.window + " --save-dir '" +
+                                save.path().string() + "' --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto img = engine::loadImageFile(shot);
+    ASSERT_TRUE(img) << r.output;
+    EXPECT_EQ(img->width, c.w);
+    EXPECT_EQ(img->height, c.h);
+  }
 }
 
 }  // namespace

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "dressup/catalogue/catalogue.hpp"
+#include "engine/gfx/png_io.hpp"
 #include "frame/assets/asset_manifest.hpp"
 
 namespace fs = std::filesystem;
@@ -213,14 +212,11 @@ struct Ink {
 };
 Ink inkOf(const fs::path& file) {
   Ink ink;
-  SDL_Surface* raw = IMG_Load(file.string().c_str());
-  if (!raw) return ink;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      const Uint8* p = row + x * 4;
+  const auto img = engine::loadImageFile(file);
+  if (!img) return ink;
+  for (int y = 0; y < img->height; ++y) {
+    for (int x = 0; x < img->width; ++x) {
+      const std::uint8_t* p = img->at(x, y);
       if (p[3] < 200) continue;
       const int mx = std::max({p[0], p[1], p[2]}), mn = std::min({p[0], p[1], p[2]});
       ink.light += (p[0] + p[1] + p[2]) / (3 * 255.0);
@@ -228,7 +224,6 @@ Ink inkOf(const fs::path& file) {
       ++ink.pixels;
     }
   }
-  SDL_FreeSurface(s);
   if (ink.pixels) {
     ink.light /= ink.pixels;
     ink.chroma /= ink.pixels;

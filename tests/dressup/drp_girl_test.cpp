@@ -5,7 +5,7 @@
 #include "dressup/girl/girl_sprites.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/startup/level_records.hpp"
 #include "girl_fixture.hpp"
@@ -335,7 +335,7 @@ struct PhotoWorld : GirlWorld {
   }
   static testing_support::HarnessOptions canvas() {
     testing_support::HarnessOptions o;
-    o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+    o.makeRenderer = testing_support::makeGameCanvas;
     return o;
   }
   Globals& g() { return t.g(); }

@@ -3,7 +3,7 @@
 // look by eye; the test checks that her feet stand on the carpet's middle line.
 #include "dressup/background/oDrpMainBackground.hpp"
 #include "dressup/level/oDrpData.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/background/obj_bg.hpp"
 #include "frame/startup/level_records.hpp"
 #include "girl_fixture.hpp"
@@ -25,7 +25,7 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
       {"pose_6_level_2_4.png", "2_4", 6},
   };
   testing_support::HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   testing_support::TestGame t(o);
   t.startAt("rMgDressupTask");
   Game& game = t.game();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "audio_test_files.hpp"
-#include "engine/audio/audio.hpp"
+#include "engine/sdl/sdl_audio.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Drawing in room coordinates reaches the application surface through the view.
 #include <gtest/gtest.h>
 
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -2,8 +2,6 @@
 // targets turned into sprites and files, and a real window when a display is there.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +10,8 @@
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -50,7 +49,7 @@ Px px(const Image& img, int x, int y) {
 std::unique_ptr<engine::Graphics> canvas(int cw, int ch, int sw, int sh) {
   auto r = engine::makeSdlRenderer(engine::SdlCanvasConfig{cw, ch, sw, sh});
   if (!r) return nullptr;
-  return std::make_unique<engine::Graphics>(std::move(r));
+  return std::make_unique<engine::Graphics>(std::move(r), engine::makeSdlFontEngine());
 }
 
 constexpr Px kBack{0, 0, 64, 255};

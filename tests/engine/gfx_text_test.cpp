@@ -1,9 +1,10 @@
-// The native text renderer and font text measurement.
+// The native text renderer and font text measurement, with the SDL_ttf fonts.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/gfx/text.hpp"
+#include "engine/sdl/sdl_text.hpp"
 
 namespace {
 
@@ -30,7 +31,8 @@ protected:
   void SetUp() override {
     if (!std::filesystem::exists(engine::kDefaultFontPath)) GTEST_SKIP() << "no DejaVu font";
   }
-  engine::TextRenderer tr{engine::kDefaultFontPath, engine::kDefaultBoldFontPath};
+  std::unique_ptr<engine::FontEngine> fonts = engine::makeSdlFontEngine();
+  engine::TextRenderer tr{*fonts, engine::kDefaultFontPath, engine::kDefaultBoldFontPath};
 };
 
 TEST_F(TextRendererTest, SizeStyleAndWrapShapeThePicture) {
@@ -87,7 +89,7 @@ TEST_F(TextRendererTest, PrepareThenFillABlock) {
   auto direct = tr.render("Try again!", 20, FontStyle::Regular, 0);
   EXPECT_EQ(block, direct->rgba);
 
-  engine::TextRenderer broken("/no/such/font.ttf");
+  engine::TextRenderer broken(*fonts, "/no/such/font.ttf");
   EXPECT_FALSE(broken.prepare("x", 20, FontStyle::Regular, 0));
   EXPECT_EQ(broken.width(), 0);
   EXPECT_FALSE(broken.fill(block.data(), block.size()));
@@ -95,7 +97,8 @@ TEST_F(TextRendererTest, PrepareThenFillABlock) {
 
 TEST(Font, MeasureMatchesRender) {
   if (!std::filesystem::exists(engine::kDefaultFontPath)) GTEST_SKIP() << "no DejaVu font";
-  auto f = engine::Font::open(engine::kDefaultFontPath, 32);
+  auto fonts = engine::makeSdlFontEngine();
+  auto f = fonts->open(engine::kDefaultFontPath, 32);
   ASSERT_NE(f, nullptr);
   for (const char* t : {"Hi", "two\nlines", ""}) {
     int w = 0, h = 0;
@@ -105,8 +108,8 @@ TEST(Font, MeasureMatchesRender) {
     EXPECT_EQ(w, img->width) << t;
     EXPECT_EQ(h, img->height) << t;
   }
-  EXPECT_EQ(engine::Font::open("/no/such/font.ttf", 32), nullptr);
-  EXPECT_EQ(engine::Font::open(engine::kDefaultFontPath, 0), nullptr);
+  EXPECT_EQ(fonts->open("/no/such/font.ttf", 32), nullptr);
+  EXPECT_EQ(fonts->open(engine::kDefaultFontPath, 0), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/platform/console.hpp"
 #include "engine/platform/profile.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "engine/sdl/sdl_platform.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "engine/skeleton/skeleton_instance.hpp"
 #include "skeleton_fixture.hpp"
 

@@ -1,5 +1,4 @@
 // The banner: which screens show it, when it goes and comes back, its size fields.
-#include <SDL_keycode.h>
 
 #include "ads_fixture.hpp"
 #include "shop/screen/obj_shopController.hpp"
@@ -195,7 +194,7 @@ TEST(AdsBanner, TheAltKeyReportsABannerForOneFrame) {
   AdsWorld w;  // no banner yet
   std::vector<bool> seen;
   for (int f = 0; f < 4; ++f) {
-    if (f == 1) w.t.input().tapKey(SDLK_LALT);
+    if (f == 1) w.t.input().tapKey(engine::Key::LeftAlt);
     w.t.step();
     seen.push_back(w.ads->fnIsBannerOnDisplay());
   }

@@ -5,7 +5,7 @@
 
 #include "ads_fixture.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 
 using namespace ads_test;
 
@@ -60,7 +60,7 @@ void expectNear(Px p, int r, int g, int b, int tolerance = 4) {
 
 AdsOptions canvasOptions() {
   AdsOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   o.script.showFrames = 120;
   return o;
 }

@@ -1,8 +1,6 @@
 // The desktop debug keys (nothing on phones) and the shared background's picture per room.
 #include <gtest/gtest.h>
 
-#include <SDL_keycode.h>
-
 #include "dressup/screen/oDrpMainController.hpp"
 #include "engine/data/protected_map.hpp"
 #include "frame/background/obj_bg.hpp"
@@ -36,10 +34,11 @@ int roomEntries(TestGame& t, const std::string& room) {
 TEST(DebugKeys, DesktopOnly) {
   struct Case {
     const char* name;
-    int key;
+    engine::Key key;
   };
-  const Case cases[] = {{"F1", SDLK_F1}, {"R", SDLK_r},   {"U", SDLK_u},
-                        {"Q", SDLK_q},   {"F2", SDLK_F2}, {"F3", SDLK_F3}};
+  using engine::Key;
+  const Case cases[] = {{"F1", Key::F1}, {"R", Key::R},   {"U", Key::U},
+                        {"Q", Key::Q},   {"F2", Key::F2}, {"F3", Key::F3}};
   for (engine::OsType os : {engine::OsType::Desktop, engine::OsType::Android}) {
     for (const Case& c : cases) {
       const bool desktop = os == engine::OsType::Desktop;
@@ -103,7 +102,7 @@ TEST(DebugKeys, QSendsTheCoinsFromTheMouse) {
   t->create<obj_persistent_debuger>(0, 0, 0);
   t.touchDown(100, 700);
   t.step();
-  t.input().tapKey(SDLK_q);
+  t.input().tapKey(engine::Key::Q);
   t.step();
   ASSERT_EQ(t->count<obj_dprPrizeCoinsFly>(), 10u);
   t->forEach<obj_dprPrizeCoinsFly>([](obj_dprPrizeCoinsFly& c) {

@@ -5,7 +5,6 @@
 #include <fstream>
 
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
 #include "frame_fixture.hpp"
 
 namespace frame_test {
@@ -74,7 +73,7 @@ struct DialogWorld : DialogPackage, FrameWorld {
   static testing_support::HarnessOptions optionsFor(const std::filesystem::path& dir, bool canvas) {
     testing_support::HarnessOptions o;
     o.package = dir;
-    if (canvas) o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+    if (canvas) o.makeRenderer = testing_support::makeGameCanvas;
     return o;
   }
 };

@@ -116,7 +116,7 @@ TEST(DialogScreens, EachDialogWithThePackagePictures) {
   for (const DialogCase& c : dialogCases()) {
     SCOPED_TRACE(c.file);
     testing_support::HarnessOptions o;
-    o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+    o.makeRenderer = testing_support::makeGameCanvas;
     FrameWorld w(o);
     w.t->create<PlainScreen>(0, 0, 100);
     c.open(w.t.game());

@@ -90,15 +90,6 @@ TEST(LoadSprite, FailedPictureShowsAMessageBoxOnTheDesktopOnly) {
   }
 }
 
-TEST(LoadSprite, HeadlessDesktopMessageBoxIsALogLine) {
-  // Without a window the desktop message box writes to the console.
-  engine::Console console;
-  console.setEcho(false);
-  engine::DesktopMessageBox box(console, [] { return nullptr; });
-  box.show("sprite load error: x.png");
-  EXPECT_EQ(console.lines(), std::vector<std::string>{"message: sprite load error: x.png"});
-}
-
 TEST(LoadSprite, SkeletonAttemptsAndFallback) {
   struct Case {
     int failures;      // attempts that fail before one succeeds

@@ -1,7 +1,6 @@
 // Interface texts by language and text sprites: size, ink-centred origin, on the software canvas.
 #include <climits>
 
-#include "engine/gfx/sdl/sdl_renderer.hpp"
 #include "engine/gfx/text.hpp"
 #include "frame/texts/_text_to_sprite.hpp"
 #include "frame/texts/getSubsText.hpp"
@@ -92,7 +91,7 @@ InkBox alphaInk(const engine::Image& img) {
 
 testing_support::HarnessOptions canvasOptions() {
   testing_support::HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   return o;
 }
 
@@ -116,7 +115,8 @@ TEST(TextSprites, SizeIsTheRenderersAndTheOriginSitsOnTheInkOnTheSoftwareCanvas)
     ASSERT_TRUE(t->sprites().exists(id));
     const engine::SpriteInfo* info = t->sprites().info(id);
     // The size the renderer reports for the same text.
-    engine::TextRenderer renderer(engine::kDefaultFontPath, engine::kDefaultBoldFontPath);
+    engine::TextRenderer renderer(t->graphics().fonts(), engine::kDefaultFontPath,
+                                  engine::kDefaultBoldFontPath);
     ASSERT_TRUE(renderer.prepare(c.text, c.size,
                                  c.style == 22 ? engine::FontStyle::Regular : engine::FontStyle::Bold,
                                  c.width));

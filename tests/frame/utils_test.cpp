@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/gfx/sdl/sdl_renderer.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/utils/array_find.hpp"
 #include "frame/utils/draw_with_mask.hpp"
@@ -45,7 +44,7 @@ void startBlank(TestGame& t) {
 
 HarnessOptions canvas() {
   HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   return o;
 }
 

@@ -2,6 +2,7 @@
 // button in each of its rooms and the layout on a taller screen.
 #include <functional>
 
+#include "engine/sdl/sdl_platform.hpp"
 #include "engine/data/protected_map.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
 #include "frame/rooms/obj_swap_room.hpp"

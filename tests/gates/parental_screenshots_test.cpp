@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
 #include "gates/parental/captcha.hpp"
 #include "gates/parental/obj_btnParental.hpp"
@@ -53,7 +53,7 @@ constexpr std::uint64_t kWidestQuestionSeed = 17;
 HarnessOptions canvas(bool network = true) {
   HarnessOptions o;
   o.network = network;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   return o;
 }
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/gfx/png_io.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/background/obj_bg.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/prize/oDrpPrizePhoto.hpp"
@@ -21,7 +21,7 @@ using testing_support::TestGame;
 
 HarnessOptions onCanvas() {
   HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   return o;
 }
 

@@ -1,13 +1,26 @@
 #include "support/harness.hpp"
 
-
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_text.hpp"
+#include "frame/view/setup_view.hpp"
 
 namespace testing_support {
+
+namespace {
+
+constexpr int kRoomW = static_cast<int>(kRefWidth), kRoomH = static_cast<int>(kRefHeight);
+
+}  // namespace
+
+std::unique_ptr<engine::Renderer> makeGameCanvas() {
+  return engine::makeSdlRenderer(engine::SdlCanvasConfig{kRoomW, kRoomH, kRoomW, kRoomH});
+}
 
 engine::EngineServices makeTestServices(const TempDir& save, const HarnessOptions& options,
                                         engine::ScriptedInput** input, engine::FixedClock** clock) {
   engine::EngineServices s;
-  s.renderer = options.makeRenderer ? options.makeRenderer() : engine::makeNullRenderer(575, 1024);
+  s.renderer = options.makeRenderer ? options.makeRenderer() : engine::makeNullRenderer(kRoomW, kRoomH);
+  s.fonts = engine::makeSdlFontEngine();
   auto in = std::make_unique<engine::ScriptedInput>();
   *input = in.get();
   s.input = std::move(in);

@@ -1,6 +1,7 @@
 #pragma once
 // The test harness: a fresh game (or bare engine) on the null renderer, scripted input, a
-// temporary save area, a fixed clock and the package of the build tree.
+// temporary save area, a fixed clock and the package of the build tree. Fonts are SDL_ttf's,
+// as in the game.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ struct HarnessOptions {
   // A renderer to use instead of the null one (e.g. the software canvas).
   std::function<std::unique_ptr<engine::Renderer>()> makeRenderer;
 };
+
+// The software canvas at the game's reference area (575 x 1024), for tests that look at pixels.
+std::unique_ptr<engine::Renderer> makeGameCanvas();
 
 // Builds the services of a test engine. `save` must outlive the engine.
 engine::EngineServices makeTestServices(const TempDir& save, const HarnessOptions& options,

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/gfx/graphics.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 
 namespace {
 

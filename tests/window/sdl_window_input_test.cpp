@@ -1,14 +1,16 @@
 // A real window build: SDL mouse and finger events pushed into the event queue reach a button
-// through engine::SdlInput and the touch dispatcher. Needs a video driver (CI runs under
-// xvfb-run); skipped when SDL cannot start its video subsystem.
+// through engine::SdlInput and the touch dispatcher. Needs a display (CI runs under xvfb-run);
+// skipped without one, or when SDL cannot start its video subsystem.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_input.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/touch/obj_mtPool.hpp"
 #include "frame/widgets/oButtonParrent.hpp"
 #include "support/harness.hpp"
@@ -78,6 +80,8 @@ void pushFinger(Uint32 type, float nx, float ny, Uint32 window) {
 }  // namespace
 
 TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
   SdlVideo video;
   if (!video.ok()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
 
@@ -90,13 +94,14 @@ TEST(SdlWindowInput, MouseClickAndFingerTapPressAButtonThroughTheDispatcher) {
   cfg.title = "input test";
   cfg.windowW = kWindowW;
   cfg.windowH = kWindowH;
+  cfg.surfaceW = 575;
+  cfg.surfaceH = 1024;
   cfg.hidden = true;
   cfg.vsync = false;
   std::string log;
   s.renderer = engine::makeSdlRenderer(cfg, [&log](std::string_view m) { log += std::string(m) + "\n"; });
   if (!s.renderer) GTEST_SKIP() << "no window: " << log;
-  auto in = std::make_unique<engine::SdlInput>();
-  in->setWindowSize(kWindowW, kWindowH);
+  auto in = std::make_unique<engine::SdlInput>(kWindowW, kWindowH);
   s.input = std::move(in);
 
   Game game(std::move(s));

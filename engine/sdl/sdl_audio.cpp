@@ -1,6 +1,8 @@
 // The SDL2_mixer backend. Every sound, streams included, is decoded into memory when loaded and
 // plays on a mixer channel; the mixer's music channel (one stream at a time) is not used, so that
 // a voice phrase and the menu music can play together.
+#include "engine/sdl/sdl_audio.hpp"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -9,7 +11,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/audio.hpp"
 #include "engine/audio/voice_table.hpp"
 
 namespace engine {

@@ -13,10 +13,11 @@ namespace engine {
 
 using GfxLog = std::function<void(std::string_view)>;
 
+// Sizes in pixels; each must be given (a size of 0 makes no renderer).
 struct SdlWindowConfig {
   std::string title = "game";
-  int windowW = 575, windowH = 1024;
-  int surfaceW = 575, surfaceH = 1024;
+  int windowW = 0, windowH = 0;
+  int surfaceW = 0, surfaceH = 0;
   bool resizable = true;
   bool vsync = true;
   bool forceSoftware = false;  // skip the accelerated renderer
@@ -25,8 +26,8 @@ struct SdlWindowConfig {
 };
 
 struct SdlCanvasConfig {
-  int canvasW = 575, canvasH = 1024;  // the "window" the surface is presented to
-  int surfaceW = 575, surfaceH = 1024;
+  int canvasW = 0, canvasH = 0;  // the "window" the surface is presented to
+  int surfaceW = 0, surfaceH = 0;
 };
 
 // nullptr (and a log line) when no window or renderer can be made.

@@ -1,4 +1,4 @@
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 
 #include <SDL.h>
 
@@ -363,6 +363,10 @@ void say(const GfxLog& log, const std::string& line) {
 }  // namespace
 
 std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) {
+  if (c.windowW <= 0 || c.windowH <= 0 || c.surfaceW <= 0 || c.surfaceH <= 0) {
+    say(log, "video: no window size given");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     say(log, std::string("video: no display (") + SDL_GetError() + ")");
     return nullptr;
@@ -404,8 +408,12 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
 }
 
 std::unique_ptr<Renderer> makeSdlRenderer(const SdlCanvasConfig& c, GfxLog log) {
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, c.canvasW), std::max(1, c.canvasH),
-                                                       32, SDL_PIXELFORMAT_ARGB8888);
+  if (c.canvasW <= 0 || c.canvasH <= 0 || c.surfaceW <= 0 || c.surfaceH <= 0) {
+    say(log, "video: no canvas size given");
+    return nullptr;
+  }
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, c.canvasW, c.canvasH, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
   if (!canvas) {
     say(log, std::string("video: no canvas (") + SDL_GetError() + ")");
     return nullptr;
