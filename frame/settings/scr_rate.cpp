@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frame/core/game.hpp"
-#include "frame/settings/saveSettings.hpp"
+#include "frame/settings/get_setting.hpp"
 
 void scr_rate(Game& game) {
   const std::string url = game.profile().os == engine::OsType::Ios
@@ -11,5 +11,5 @@ void scr_rate(Game& game) {
                               : "market://details?id=" + std::string(kAppPackageName);
   game.urlOpener().open(url);
   game.globals.setting["rate"] = 1;
-  saveSettingMap(game);
+  reportUnsaved(game, saveSettingMap(game), kSettingFile);
 }

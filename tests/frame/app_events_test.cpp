@@ -23,7 +23,7 @@ struct AppEventsGame {
     t.g().updMap = initial;
   }
   std::optional<nlohmann::json> savedUpd() {
-    return engine::ProtectedMap::load(t->files(), kUpdMapFile);
+    return engine::ProtectedMap::load(t->files(), kUpdFile);
   }
 };
 

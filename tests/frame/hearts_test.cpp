@@ -18,7 +18,9 @@ struct HeartsRun {
 HeartsRun flyHearts(TestGame& t, double count, double timeAllDrop, bool pictureExists = true,
               int leaveRoomAt = -1) {
   HeartsRun run;
-  if (pictureExists) t->files().writeText("sprites/test/heart.png", "x");
+  if (pictureExists) {
+    EXPECT_TRUE(t->files().writeText("sprites/test/heart.png", "x"));
+  }
   auto& c = t->create<obj_fly_items_controller>(0, 0, -10);
   const engine::InstanceId id = c.id();
   c.item_sprite = "sprites/test/heart.png";

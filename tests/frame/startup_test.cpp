@@ -153,7 +153,9 @@ TEST(StartUp, SequencePerSystem) {
     HarnessOptions o;
     o.os = c.os;
     TestGame t(o);
-    if (!c.firstStart) t->files().writeText(kFirstStartMarker, "kek");
+    if (!c.firstStart) {
+      ASSERT_TRUE(t->files().writeText(kFirstStartMarker, "kek"));
+    }
     const Timeline tl = runStart(t, c.script);
     EXPECT_EQ(tl.services, c.services);
     EXPECT_EQ(tl.ads, c.ads);
