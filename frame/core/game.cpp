@@ -6,6 +6,7 @@ Game::Game(engine::EngineServices services) : engine::Engine(std::move(services)
     assetCopy = std::make_unique<engine::SimulatedAssetCopy>();
   onFrameBegin = [this] {
     if (assetCopy) assetCopy->update();
+    remoteConfig().update();
   };
   registerGameRooms(*this);
 }

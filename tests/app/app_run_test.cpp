@@ -51,7 +51,9 @@ TEST(AppRun, FirstAndroidStartWaitsForTheAssetCopy) {
                               save.path().string() + "'");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("start: check_copy finall"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("start: goto next time out = 180"), std::string::npos) << r.output;
+  // The remote configuration fetched at start-up answers during the first wait: the final wait
+  // is armed short (and cut to one frame).
+  EXPECT_NE(r.output.find("start: goto next time out = 10"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("room: rm_langSel"), std::string::npos) << r.output;
   engine::Files files(GAME_PACKAGE_DIR, save.path());
   EXPECT_EQ(files.readSaveText("first_start.txt"), std::optional<std::string>("kek"));

@@ -73,11 +73,16 @@ struct Script {
   int copyAgainAt = -1;
   int remoteAt = -1;   // remote configuration reports ready in this frame
   bool keepSimulatedCopy = false;
+  // The platform's own (simulated) remote configuration answers the start-up's fetch; else it
+  // never answers and only remoteAt reports.
+  bool keepSimulatedRemote = false;
   int logo = kLogoLength;
 };
 
 Timeline runStart(TestGame& t, const Script& s, int maxFrames = 600) {
   if (!s.keepSimulatedCopy) t->assetCopy.reset();
+  if (!s.keepSimulatedRemote)
+    dynamic_cast<engine::SimulatedRemoteConfig&>(t->remoteConfig()).setFetchResult(std::nullopt);
   Timeline tl;
   t.start();
   setLogoLength(t, s.logo);
@@ -145,6 +150,11 @@ TEST(StartUp, SequencePerSystem) {
       // The platform's own (simulated) copy reports 45 frames after start-up.
       {"android later, simulated copy", engine::OsType::Android, false,
        {.keepSimulatedCopy = true}, 46, 55, 65, 10},
+      // The platform's own copy and remote configuration, on the first start: the fetch of the
+      // start-up answers during the first wait, so the final wait is armed short and cut to one
+      // frame by the draw rule.
+      {"android first, simulated copy and remote configuration", engine::OsType::Android, true,
+       {.keepSimulatedCopy = true, .keepSimulatedRemote = true}, 46, 225, 226, 10},
       // Other phones: no copy to wait for.
       {"ios", engine::OsType::Ios, true, {}, L, L + 10, L + 20, 10},
   };
@@ -177,6 +187,8 @@ TEST(StartUp, SequencePerSystem) {
     if (c.os == engine::OsType::Android) {
       EXPECT_EQ(t.readSaved(kFirstStartMarker), std::optional<std::string>("kek"));
     }
+    EXPECT_EQ(dynamic_cast<engine::SimulatedRemoteConfig&>(t->remoteConfig()).fetchCount(), 1)
+        << "start-up fetches the remote configuration";
     EXPECT_TRUE(t.logged("start: goto next time out = " + std::to_string(c.finalWait)));
   }
 }
