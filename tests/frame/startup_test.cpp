@@ -2,6 +2,7 @@
 // in which order, how long each wait lasts, and which room the game leaves for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/startup/obj_start.hpp"
+#include "gates/age/obj_age_input_controller.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -220,6 +222,54 @@ TEST(StartUp, ServicesAreMadeOnceHoweverTheReportsCome) {
     EXPECT_EQ(countLines(t, "start: create objects end"), 1);
     EXPECT_EQ(t->count<oAppEvents>(), 1u);
     EXPECT_EQ(t->count<mediationIronSource>(), 1u);
+  }
+}
+
+// The start-up belongs to the run: the start room entered again reads and writes no settings,
+// makes no second watcher or service, and goes on to the main menu.
+TEST(StartUp, EnteringTheStartRoomAgainRepeatsNothing) {
+  struct Case {
+    const char* what;
+    engine::OsType os;
+    int reenterAt;  // frame of the re-entry; -1 = once the main menu is reached
+  };
+  const Case cases[] = {
+      {"desktop, from the menu", engine::OsType::Desktop, -1},
+      {"android, from the menu", engine::OsType::Android, -1},
+      {"android, restarted during the logo", engine::OsType::Android, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HarnessOptions o;
+    o.os = c.os;
+    TestGame t(o);
+    nlohmann::json setting = defaultSettingMap();
+    setting["lang"] = "en";
+    setting["run"] = 4;
+    ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kSettingFile, setting));
+    ASSERT_TRUE(t->files().writeText(kFirstStartMarker, "kek"));
+    t.start();
+    if (c.reenterAt < 0) {
+      ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }));
+    } else {
+      t.step(c.reenterAt);
+    }
+    std::vector<std::string> written;
+    t->files().setBeforeRenameHook([&](const std::filesystem::path&, const std::filesystem::path& target) {
+      written.push_back(target.filename().string());
+      return true;
+    });
+    t->room_goto(t->roomId("rm_start"));
+    t.step();
+    EXPECT_EQ(t->roomName(), "rm_start");
+    ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }, 30));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(t.g().run_count, 5);
+    EXPECT_EQ(engine::ProtectedMap::load(t->files(), kSettingFile).value_or(nlohmann::json())["run"], 5);
+    EXPECT_EQ(t->count<obj_age_input_controller>(), 1u);
+    EXPECT_EQ(t->count<oAppEvents>(), 1u);
+    EXPECT_EQ(t->count<mediationIronSource>(), 1u);
+    EXPECT_EQ(countLines(t, "start: create objects"), 1);
   }
 }
 
