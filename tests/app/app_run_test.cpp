@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/data/protected_map.hpp"
@@ -57,6 +59,48 @@ TEST(AppRun, FirstAndroidStartWaitsForTheAssetCopy) {
   EXPECT_NE(r.output.find("room: rm_langSel"), std::string::npos) << r.output;
   engine::Files files(GAME_PACKAGE_DIR, save.path());
   EXPECT_EQ(files.readSaveText("first_start.txt"), std::optional<std::string>("kek"));
+}
+
+// What cannot work is told on the console at start, and the game runs on.
+TEST(AppRun, ReportsAnUnwritableSaveAreaAndAMissingPackage) {
+  TempDir tmp;
+  std::ofstream(tmp.path() / "a_file") << "x";
+  struct Case {
+    const char* what;
+    std::string args;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a file as the save area", "--save-dir '" + (tmp.path() / "a_file").string() + "'",
+       "save area: nothing can be written in "},
+      {"a package folder that is not there",
+       "--save-dir '" + (tmp.path() / "save").string() + "' --package '" +
+           (tmp.path() / "nowhere").string() + "'",
+       "no package folder "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = runGame("--headless --frames 5 " + c.args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
+  }
+  EXPECT_EQ(runGame("--headless --frames 5 --package ''").status >> 8, 2);
+}
+
+TEST(AppRun, ReportsAReadOnlySaveArea) {
+  TempDir tmp;
+  const std::filesystem::path save = tmp.path() / "save";
+  std::filesystem::create_directories(save);
+  std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool stillWritable = static_cast<bool>(std::ofstream(save / "probe"));
+  if (stillWritable) {
+    std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  const RunResult r = runGame("--headless --frames 5 --save-dir '" + save.string() + "'");
+  std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("save area: nothing can be written in "), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -270,6 +272,41 @@ TEST(StartUp, EnteringTheStartRoomAgainRepeatsNothing) {
     EXPECT_EQ(t->count<oAppEvents>(), 1u);
     EXPECT_EQ(t->count<mediationIronSource>(), 1u);
     EXPECT_EQ(countLines(t, "start: create objects"), 1);
+  }
+}
+
+// The save area at start-up: the temporary files of writes cut short go, and a save area that
+// takes no file is told on the console; the game starts either way.
+TEST(StartUp, SweepsAndChecksTheSaveArea) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> prepare;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"stale temporary files",
+       [](const std::filesystem::path& save) {
+         std::filesystem::create_directories(save / "SavedData");
+         std::ofstream(save / "setting.json.tmp") << "cut short";
+         std::ofstream(save / "SavedData/CoinsAmount.json.tmp") << "cut short";
+       },
+       "save area: removed 2 unfinished write(s)"},
+      {"a file as the save area",
+       [](const std::filesystem::path& save) {
+         std::filesystem::remove_all(save);
+         std::ofstream(save) << "not a folder";
+       },
+       "save area: nothing can be written in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    c.prepare(t.saveDir().path());
+    runStart(t, {});
+    EXPECT_TRUE(t.logged(c.line));
+    EXPECT_EQ(t->roomName(), "rm_menu");
+    EXPECT_FALSE(t.readSaved("setting.json.tmp").has_value());
+    EXPECT_FALSE(t.readSaved("SavedData/CoinsAmount.json.tmp").has_value());
   }
 }
 
