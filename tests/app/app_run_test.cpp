@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/data/protected_map.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/startup/obj_start.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -40,7 +42,7 @@ TEST(AppRun, HeadlessBootsIntoTheMenuAndCountsLaunches) {
     const RunResult r = runGame(args);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("room: rm_menu"), std::string::npos) << r.output;
-    auto setting = engine::ProtectedMap::load(files, "setting.json");
+    auto setting = engine::ProtectedMap::load(files, kSettingFile);
     ASSERT_TRUE(setting) << "setting.json written";
     EXPECT_EQ((*setting)["run"], launch);
     EXPECT_EQ((*setting)["lang"], "en");
@@ -58,7 +60,7 @@ TEST(AppRun, FirstAndroidStartWaitsForTheAssetCopy) {
   EXPECT_NE(r.output.find("start: goto next time out = 10"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("room: rm_langSel"), std::string::npos) << r.output;
   engine::Files files(GAME_PACKAGE_DIR, save.path());
-  EXPECT_EQ(files.readSaveText("first_start.txt"), std::optional<std::string>("kek"));
+  EXPECT_EQ(files.readSaveText(kFirstStartMarker), std::optional<std::string>("kek"));
 }
 
 // What cannot work is told on the console at start, and the game runs on.

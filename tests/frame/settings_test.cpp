@@ -208,7 +208,7 @@ TEST(GetSetting, LaunchCountOutOfRangeIsKeptAside) {
     const nlohmann::json saved = loadMap(t, kSettingFile);
     EXPECT_EQ(saved["run"], c.runCount);
     EXPECT_EQ(saved["lang"], "ru");
-    EXPECT_EQ(t.readSaved("setting.json.bad"), c.keptAside ? before : std::nullopt);
+    EXPECT_EQ(t.readSaved(std::string(kSettingFile) + ".bad"), c.keptAside ? before : std::nullopt);
     EXPECT_EQ(linesStartingWith(t, "settings: setting.json holds the launch count"),
               c.keptAside ? 1 : 0);
     get_setting(t.game());

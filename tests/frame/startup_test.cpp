@@ -11,6 +11,7 @@
 
 #include "engine/data/protected_map.hpp"
 #include "frame/appevents/oAppEvents.hpp"
+#include "frame/coins/coin_file.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/startup/obj_start.hpp"
@@ -287,8 +288,8 @@ TEST(StartUp, SweepsAndChecksTheSaveArea) {
       {"stale temporary files",
        [](const std::filesystem::path& save) {
          std::filesystem::create_directories(save / "SavedData");
-         std::ofstream(save / "setting.json.tmp") << "cut short";
-         std::ofstream(save / "SavedData/CoinsAmount.json.tmp") << "cut short";
+         std::ofstream(save / (std::string(kSettingFile) + ".tmp")) << "cut short";
+         std::ofstream(save / (std::string(kCoinFile) + ".tmp")) << "cut short";
        },
        "save area: removed 2 unfinished write(s)"},
       {"a file as the save area",
@@ -305,8 +306,8 @@ TEST(StartUp, SweepsAndChecksTheSaveArea) {
     runStart(t, {});
     EXPECT_TRUE(t.logged(c.line));
     EXPECT_EQ(t->roomName(), "rm_menu");
-    EXPECT_FALSE(t.readSaved("setting.json.tmp").has_value());
-    EXPECT_FALSE(t.readSaved("SavedData/CoinsAmount.json.tmp").has_value());
+    EXPECT_FALSE(t.readSaved(std::string(kSettingFile) + ".tmp").has_value());
+    EXPECT_FALSE(t.readSaved(std::string(kCoinFile) + ".tmp").has_value());
   }
 }
 
