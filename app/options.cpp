@@ -51,6 +51,10 @@ bool parseAppOptions(int argc, char** argv, AppOptions* out, std::string* error)
       out->saveDir = std::string(v);
     } else if (a == "--package") {
       if (!value(&v)) return false;
+      if (v.empty()) {
+        *error = "--package needs a folder";
+        return false;
+      }
       out->packageDir = std::string(v);
     } else if (a == "--window") {
       if (!value(&v)) return false;

@@ -71,6 +71,8 @@ int runApp(const AppOptions& opt) {
   const std::filesystem::path save =
       opt.saveDir.empty() ? engine::sdlSaveDir(kSaveOrg, kSaveApp) : opt.saveDir;
   std::error_code ec;
+  if (!std::filesystem::is_directory(package, ec))
+    std::cerr << "no package folder " << package.string() << ": pictures and sounds will be missing\n";
   std::filesystem::create_directories(save, ec);
   s.files = std::make_unique<engine::Files>(package, save);
   s.clock = std::make_unique<engine::SystemClock>();

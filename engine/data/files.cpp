@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -100,6 +101,12 @@ bool Files::existsInPackage(std::string_view rel) const {
 
 bool Files::exists(std::string_view rel) const { return existsInSave(rel) || existsInPackage(rel); }
 
+bool Files::presentInSave(std::string_view rel) const {
+  auto p = savePath(rel);
+  std::error_code ec;
+  return p && fs::exists(fs::symlink_status(*p, ec));
+}
+
 bool Files::dirExistsInSave(std::string_view rel) const {
   auto p = savePath(rel);
   std::error_code ec;
@@ -190,12 +197,32 @@ bool Files::makeDir(std::string_view rel) {
 
 bool Files::keepAside(std::string_view rel) {
   auto p = savePath(rel);
-  if (!p || !isRegularFile(*p)) return false;
+  if (!p || !presentInSave(rel)) return false;
   fs::path bad = *p;
   bad += std::string(kBadSuffix);
   if (::rename(p->c_str(), bad.c_str()) != 0) return false;
   syncFolder(p->parent_path());
   return true;
+}
+
+std::size_t Files::removeStaleTemporaries() {
+  std::error_code ec;
+  if (!fs::is_directory(saveRoot_, ec)) return 0;
+  std::vector<fs::path> stale;
+  // Symbolic links are not followed: only the save area's own folders are swept.
+  for (fs::recursive_directory_iterator it(saveRoot_, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (it->is_regular_file(ec) && p.extension() == kTempSuffix) stale.push_back(p);
+  }
+  std::size_t removed = 0;
+  for (const fs::path& p : stale) removed += fs::remove(p, ec) && !ec;
+  return removed;
+}
+
+bool Files::saveAreaWritable() {
+  if (!writeText(kWriteProbe, "")) return false;
+  return remove(kWriteProbe);
 }
 
 std::optional<nlohmann::json> Files::readJson(std::string_view rel) const {

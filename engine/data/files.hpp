@@ -30,6 +30,8 @@ public:
 
   bool exists(std::string_view rel) const;            // regular file in the save area or the package
   bool existsInSave(std::string_view rel) const;
+  // Anything at all (file, folder, other entry) at rel in the save area.
+  bool presentInSave(std::string_view rel) const;
   bool existsInPackage(std::string_view rel) const;
   bool dirExistsInSave(std::string_view rel) const;
 
@@ -42,24 +44,33 @@ public:
   // Save area only. Atomic: the content goes to "<rel>.tmp" next to the target, is flushed and
   // fsync-ed, then renamed over the target (and the folder fsync-ed). Parent folders are created.
   // On any failure the old file is left as it was and false is returned.
-  bool writeText(std::string_view rel, std::string_view content);
-  bool writeBytes(std::string_view rel, const void* data, std::size_t n);
+  [[nodiscard]] bool writeText(std::string_view rel, std::string_view content);
+  [[nodiscard]] bool writeBytes(std::string_view rel, const void* data, std::size_t n);
 
   // Save area only: adds content at the end of the file (created with its folders if missing)
   // and syncs it. For logs of independent lines: unlike writeText this is not atomic, so a crash
   // can leave a partial last line, which readers must skip.
-  bool appendText(std::string_view rel, std::string_view content);
+  [[nodiscard]] bool appendText(std::string_view rel, std::string_view content);
 
   bool remove(std::string_view rel);    // save area only; true when a file (or empty folder) was removed
   bool makeDir(std::string_view rel);   // save area only; true when the folder exists afterwards
-  // Renames the save copy of rel to "<rel>.bad", replacing an older one. False when there is no
-  // save copy (a package copy is never moved).
+  // Renames the save copy of rel (whatever it is: a file, or a folder in the way of one) to
+  // "<rel>.bad", replacing an older one. False when there is no save copy (a package copy is
+  // never moved) or the rename fails.
   bool keepAside(std::string_view rel);
+
+  // Start-up of the save area. Removes the temporary files ("<name>.tmp") that interrupted
+  // writes left behind anywhere in the save area; returns how many went. The save area is the
+  // game's own folder: nothing else in it ends in ".tmp".
+  std::size_t removeStaleTemporaries();
+  // Whether a file can be written in the save area at all (its folder is created if missing):
+  // a probe file is written and removed again.
+  bool saveAreaWritable();
 
   // JSON read through readText. Missing file or parse error -> nullopt; never throws.
   std::optional<nlohmann::json> readJson(std::string_view rel) const;
   // indent < 0: compact. Invalid UTF-8 in strings is replaced, not thrown.
-  bool writeJson(std::string_view rel, const nlohmann::json& j, int indent = -1);
+  [[nodiscard]] bool writeJson(std::string_view rel, const nlohmann::json& j, int indent = -1);
 
   std::optional<std::filesystem::path> savePath(std::string_view rel) const;     // nullopt if unsafe
   std::optional<std::filesystem::path> packagePath(std::string_view rel) const;  // nullopt if unsafe
@@ -76,6 +87,8 @@ public:
   // Suffix of the temporary file used by atomic writes.
   static constexpr std::string_view kTempSuffix = ".tmp";
   static constexpr std::string_view kBadSuffix = ".bad";
+  // The probe of saveAreaWritable.
+  static constexpr std::string_view kWriteProbe = "write_probe";
 
 private:
   std::filesystem::path packageRoot_;

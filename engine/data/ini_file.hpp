@@ -37,7 +37,7 @@ public:
   bool sectionDelete(std::string_view section);
 
   std::string toString() const;
-  bool save(Files& files, std::string_view rel) const;  // atomic, save area
+  [[nodiscard]] bool save(Files& files, std::string_view rel) const;  // atomic, save area
 
 private:
   struct Section {

@@ -166,16 +166,16 @@ std::optional<nlohmann::json> ProtectedMap::load(Files& files, std::string_view 
   auto setStatus = [status](Status s) {
     if (status) *status = s;
   };
-  auto text = files.readText(rel);
-  if (!text) {
+  const bool saved = files.presentInSave(rel);
+  auto text = saved ? files.readSaveText(rel) : files.readPackageText(rel);
+  if (!saved && !text) {
     setStatus(Status::Missing);
     return std::nullopt;
   }
-  auto map = decode(*text);
+  auto map = text ? decode(*text) : std::nullopt;
   if (!map) {
     // Only a save copy can be moved; a damaged package copy just reads as missing.
-    files.keepAside(rel);
-    setStatus(Status::Corrupt);
+    setStatus(!saved || files.keepAside(rel) ? Status::Corrupt : Status::Blocked);
     return std::nullopt;
   }
   setStatus(Status::Ok);

@@ -35,8 +35,11 @@ void SimulatedAnalytics::add(AnalyticsEvent e) {
     std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day,
                   p.hour, p.minute, p.second);
     line["time"] = when;
-    files_->appendText(kLogFile,
-                       line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    // A log that cannot be written is given up for the run (the events stay in memory).
+    if (logWritable_ &&
+        !files_->appendText(kLogFile, line.dump(-1, ' ', false,
+                                                nlohmann::json::error_handler_t::replace) + "\n"))
+      logWritable_ = false;
   }
   events_.push_back(std::move(e));
 }

@@ -36,6 +36,8 @@ public:
   void reportEvent(std::string_view name, std::string_view attributes) override;
 
   const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // False once an append to the log failed: the log is not written for the rest of the run.
+  bool logWritable() const { return logWritable_; }
   void clear() { events_.clear(); }
 
 private:
@@ -43,6 +45,7 @@ private:
   Files* files_;
   const Clock* clock_;
   std::vector<AnalyticsEvent> events_;
+  bool logWritable_ = true;
 };
 
 }  // namespace engine

@@ -29,14 +29,31 @@ private:
 class RemoteConfig : public AsyncExtension {
 public:
   virtual void fetch() = 0;
+  // Called once at the beginning of every frame (a fetch under way may answer then).
+  virtual void update() {}
 };
 
 class SimulatedRemoteConfig : public RemoteConfig {
 public:
+  // A fetch answers this many frames after it was asked for, like a quick network round trip.
+  static constexpr int kDefaultAnswerFrames = 120;
+
+  explicit SimulatedRemoteConfig(int answerFrames = kDefaultAnswerFrames) : answerFrames_(answerFrames) {}
   // What a fetch answers: true = fetched, false = failed, nullopt = no answer at all.
   void setFetchResult(std::optional<bool> result) { result_ = result; }
+  // Frames from a fetch to its answer; 0 answers at once (the report waits for the next frame).
+  void setAnswerFrames(int frames) { answerFrames_ = frames; }
   void fetch() override {
     ++fetches_;
+    if (!result_) return;
+    if (answerFrames_ <= 0) {
+      reportFetch(*result_);
+    } else {
+      left_ = answerFrames_;
+    }
+  }
+  void update() override {
+    if (left_ <= 0 || --left_ > 0) return;
     if (result_) reportFetch(*result_);
   }
   void reportFetch(bool ok) const { report({{"id", "remote_config"}, {"fetch", ok ? 1 : 0}}); }
@@ -44,6 +61,8 @@ public:
 
 private:
   std::optional<bool> result_ = true;
+  int answerFrames_;
+  int left_ = 0;
   int fetches_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 
@@ -122,8 +123,12 @@ Clock::~Clock() = default;
 
 double SystemClock::now() const {
   using namespace std::chrono;
-  auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-  return dateFromUnixSeconds(static_cast<double>(us) / 1e6);
+  const auto us = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+  // The zone's offset from UTC at this moment.
+  const std::time_t secs = static_cast<std::time_t>(us / 1000000);
+  std::tm local{};
+  const long offset = ::localtime_r(&secs, &local) ? local.tm_gmtoff : 0;
+  return dateFromUnixSeconds(static_cast<double>(us) / 1e6 + static_cast<double>(offset));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Dates as the engine's date-time numbers: a double counting days since 1899-12-30 00:00,
-// the fraction being the time of day (0.5 = noon). Day 0 is a Saturday. Local time is treated
-// as UTC everywhere, so the same inputs give the same dates on every machine.
+// the fraction being the time of day (0.5 = noon). Day 0 is a Saturday. A date-time number is
+// a wall-clock reading with no zone: the arithmetic below is the same on every machine, and the
+// system clock reads the player's local time, so calendar days are the player's days.
 // Dates before the epoch are negative; the day is always floor(dt) and the time of day the
 // non-negative rest, so -0.25 is 1899-12-29 18:00.
 
@@ -50,7 +51,7 @@ public:
   virtual double now() const = 0;  // date-time number
 };
 
-// The machine's clock (UTC).
+// The machine's clock in its local time zone (the TZ setting), summer time included.
 class SystemClock : public Clock {
 public:
   double now() const override;

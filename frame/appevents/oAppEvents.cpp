@@ -1,9 +1,8 @@
 #include "frame/appevents/oAppEvents.hpp"
 
-#include "engine/data/protected_map.hpp"
 #include "engine/gfx/text.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
-#include "frame/settings/saveSettings.hpp"
+#include "frame/settings/get_setting.hpp"
 #include "frame/texts/_text_to_sprite.hpp"
 #include "frame/utils/dlog.hpp"
 
@@ -26,7 +25,7 @@ void oAppEvents::onCreate() {
     textRenderer(game()).setPlatformFont(kAndroidFont);
   if (gl.ad == 0 && is_time_for_free_money(game())) {
     gl.setting["can_take_free_money"] = true;
-    saveSettingMap(game());
+    reportUnsaved(game(), saveSettingMap(game()), kSettingFile);
   }
 }
 
@@ -65,4 +64,6 @@ void oAppEvents::onAsync(const nlohmann::json& map) {
   }
 }
 
-void oAppEvents::saveUpdMap() { engine::ProtectedMap::save(game().files(), kUpdMapFile, g().updMap); }
+void oAppEvents::saveUpdMap() {
+  reportUnsaved(game(), saveMapFile(game(), kUpdFile, g().updMap), kUpdFile);
+}

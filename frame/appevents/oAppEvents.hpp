@@ -3,7 +3,6 @@
 // resume, update-prompt and remote-configuration reports.
 #include "frame/core/game.hpp"
 
-inline constexpr const char* kUpdMapFile = "upd.map";
 // The system font handed to the text service on Android.
 inline constexpr const char* kAndroidFont = "Roboto";
 

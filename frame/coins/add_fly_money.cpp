@@ -23,5 +23,6 @@ void add_fly_money(Game& game, int count, int value, float x, float y, float spr
       coin.startAfter(static_cast<int>(std::ceil(1.5 * i)));
     }
   }
+  // A reward that cannot be saved is reported by the coin file; its coins still count in this run.
   addToCoinFile(game, count * value);
 }

@@ -13,36 +13,30 @@ int CoinFileRead::amount() const {
 }
 
 CoinFileRead readCoinFile(Game& game) {
-  engine::Files& files = game.files();
   CoinFileRead r;
   engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
-  auto map = engine::ProtectedMap::load(files, kCoinFile, &status);
-  if (map) {
-    r.state = CoinFileRead::State::Ok;
-    r.map = std::move(*map);
-    return r;
-  }
-  if (!files.existsInSave(kCoinFile)) {
-    // Missing, or damaged and already moved aside by the map loader.
-    if (status == engine::ProtectedMap::Status::Corrupt) {
+  auto map = engine::ProtectedMap::load(game.files(), kCoinFile, &status);
+  switch (status) {
+    case engine::ProtectedMap::Status::Ok:
+      r.state = CoinFileRead::State::Ok;
+      r.map = std::move(*map);
+      break;
+    case engine::ProtectedMap::Status::Missing:
+      break;
+    case engine::ProtectedMap::Status::Corrupt:
+      // Damaged or unreadable, and already moved aside by the map loader.
       r.state = CoinFileRead::State::KeptAside;
-      game.console().line("coins: " + std::string(kCoinFile) +
-                          " could not be read; kept aside as " + std::string(kCoinFile) + ".bad");
-    }
-    return r;
-  }
-  // The file is there but could not be read (or could not be moved aside by the loader).
-  if (files.keepAside(kCoinFile)) {
-    r.state = CoinFileRead::State::KeptAside;
-    game.console().line("coins: " + std::string(kCoinFile) + " could not be read; kept aside as " +
-                        std::string(kCoinFile) + ".bad");
-    return r;
-  }
-  r.state = CoinFileRead::State::Blocked;
-  if (!game.globals.coinFileBlockedReported) {
-    game.globals.coinFileBlockedReported = true;
-    game.console().line("coins: " + std::string(kCoinFile) +
-                        " could not be read nor kept aside; the balance is not saved");
+      game.console().line("coins: " + std::string(kCoinFile) + " could not be read; kept aside as " +
+                          std::string(kCoinFile) + ".bad");
+      break;
+    case engine::ProtectedMap::Status::Blocked:
+      r.state = CoinFileRead::State::Blocked;
+      if (!game.globals.coinFileBlockedReported) {
+        game.globals.coinFileBlockedReported = true;
+        game.console().line("coins: " + std::string(kCoinFile) +
+                            " could not be read nor kept aside; the balance is not saved");
+      }
+      break;
   }
   return r;
 }
@@ -55,7 +49,9 @@ void loadCoins(Game& game) {
 namespace {
 bool storeAmount(Game& game, CoinFileRead& r, int amount) {
   r.map["amount"] = amount;
-  return engine::ProtectedMap::save(game.files(), kCoinFile, r.map);
+  if (engine::ProtectedMap::save(game.files(), kCoinFile, r.map)) return true;
+  game.console().line("coins: could not save " + std::string(kCoinFile));
+  return false;
 }
 }  // namespace
 
@@ -72,7 +68,8 @@ bool coinsSpend(Game& game, int cost) {
   CoinFileRead r = readCoinFile(game);
   if (r.state == CoinFileRead::State::Blocked) return false;
   if (r.state != CoinFileRead::State::Ok) r.map = nlohmann::json::object();
+  // A purchase that cannot be saved does not happen: the coins would come back at the next start.
+  if (!storeAmount(game, r, r.amount() - cost)) return false;
   g.coins -= cost;
-  storeAmount(game, r, r.amount() - cost);
   return true;
 }

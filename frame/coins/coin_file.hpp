@@ -28,8 +28,9 @@ CoinFileRead readCoinFile(Game& game);
 // Start-up's coin load: `coins` = the stored amount, 0 when there is none.
 void loadCoins(Game& game);
 // Adds delta to the stored amount at once (a new file when there is none). False when nothing
-// was written (write failure, or an unreadable file that must not be overwritten).
+// was written (write failure, or an unreadable file that must not be overwritten; both reported
+// on the console).
 bool addToCoinFile(Game& game, int delta);
-// A purchase: only when `coins` covers the cost; lowers `coins` and the stored amount alike, so
-// coins still flying stay counted in the file.
-bool coinsSpend(Game& game, int cost);
+// A purchase: only when `coins` covers the cost and the lower amount is saved; lowers `coins` and
+// the stored amount alike, so coins still flying stay counted in the file.
+[[nodiscard]] bool coinsSpend(Game& game, int cost);

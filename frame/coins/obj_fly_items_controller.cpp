@@ -50,6 +50,7 @@ void obj_fly_items_controller::init() {
     Item it;
     it.path = makePath(path_rand_points[static_cast<std::size_t>(game().random().irandom(1))]);
     it.path_pos = -(1.0 / fly_time) * (time_all_drop / item_count) * i;
+    it.waiting = it.path_pos < 0;
     it.sprite = sprite;
     it.scale = 0;
     items.push_back(std::move(it));
@@ -91,9 +92,11 @@ void obj_fly_items_controller::onDraw() {
                                    static_cast<float>(before), 0, engine::c_white,
                                    static_cast<float>(std::min(1.0, before + 0.4)));
     }
-    const double was = it.path_pos;
     it.path_pos += 1 / fly_time;
-    if (was <= 0 && it.path_pos > 0) snd(game(), start_snd);
+    if (it.waiting && it.path_pos > 0) {
+      it.waiting = false;
+      snd(game(), start_snd);
+    }
   }
   if (std::all_of(items.begin(), items.end(), [](const Item& it) { return it.arrived; })) {
     if (complate_end_script) complate_end_script();

@@ -22,6 +22,9 @@ public:
     engine::SpriteId sprite{};
     double scale = 0;
     bool arrived = false;
+    // Set off later than the first heart (its path_pos starts below 0): its start sound is due
+    // when path_pos passes above 0. The first heart starts at 0 and sets off silently.
+    bool waiting = false;
   };
 
   // Likes halves to fly: the hearts are item_count made whole upward.

@@ -10,6 +10,7 @@ Game::Game(engine::EngineServices services) : engine::Engine(std::move(services)
   onFrameBegin = [this] {
     if (assetCopy) assetCopy->update();
     adMediation_->update();
+    remoteConfig().update();
   };
   registerGameRooms(*this);
 }

@@ -1,11 +1,21 @@
 #include "frame/rooms/room_goto_ext.hpp"
 
+#include <string>
+
 #include "frame/core/game.hpp"
 #include "frame/rooms/obj_free_res.hpp"
 #include "frame/rooms/obj_swap_room.hpp"
 #include "frame/sprites/loadSprite.hpp"
 
 void room_goto_ext(Game& game, engine::RoomId room, int effect, bool purge) {
+  // The purge room is a stop on the way, never a destination: a change to it would purge and
+  // ask for itself again for ever. A room that does not exist would strand the game there.
+  const bool known = room >= 0 && static_cast<std::size_t>(room) < game.roomCount();
+  if (!known || room == game.roomId(kFreeResRoom)) {
+    game.console().line("room_goto_ext: refused a change to " +
+                        (known ? std::string(kFreeResRoom) : "room " + std::to_string(room)));
+    return;
+  }
   game.globals.room_next_ = room;
   if (purge && game.room() != game.roomId(kFreeResRoom)) {
     // The relay carries the request across the purge room.

@@ -1,5 +1,9 @@
 #include "frame/settings/get_setting.hpp"
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "engine/data/protected_map.hpp"
 #include "engine/platform/clock.hpp"
 #include "frame/core/game.hpp"
@@ -9,6 +13,19 @@ namespace {
 // The keys added later in the game's life: a settings file without them gains their defaults.
 constexpr const char* kLateKeys[] = {"shopInitTimer", "mark_btn_shop", "no_more_items",
                                      "can_take_free_money", "last_date_take_free_money"};
+
+// Launch counts beyond this are damage, not play: the counter stays far from overflow.
+constexpr double kMaxRun = 1e9;
+
+// The stored launch count when it is a sound one: a whole number from 0 to kMaxRun.
+std::optional<int> soundRun(const nlohmann::json& map) {
+  auto it = map.find("run");
+  if (it == map.end()) return 0;  // the default
+  if (!it->is_number()) return std::nullopt;
+  const double run = it->get<double>();
+  if (!std::isfinite(run) || run < 0 || run > kMaxRun || run != std::floor(run)) return std::nullopt;
+  return static_cast<int>(run);
+}
 
 bool truthy(const nlohmann::json& map, std::string_view key, bool fallback) {
   auto it = map.find(key);
@@ -58,32 +75,62 @@ nlohmann::json defaultUpdMap() {
           {"last_showFlex", engine::dateCreate(2001, 6, 12, 10, 49, 15)}};
 }
 
+std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file) {
+  Globals& g = game.globals;
+  engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
+  auto map = engine::ProtectedMap::load(game.files(), file, &status);
+  const std::string name(file);
+  if (status == engine::ProtectedMap::Status::Corrupt) {
+    game.console().line("settings: " + name + " could not be read; kept aside as " + name +
+                        std::string(engine::Files::kBadSuffix));
+  } else if (status == engine::ProtectedMap::Status::Blocked && g.blockedFiles.insert(name).second) {
+    game.console().line("settings: " + name + " could not be read nor kept aside; it is not saved");
+  }
+  return map;
+}
+
+bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map) {
+  if (game.globals.blockedFiles.count(file) != 0) return false;
+  return engine::ProtectedMap::save(game.files(), file, map);
+}
+
 void get_setting(Game& game) {
   Globals& g = game.globals;
-  engine::Files& files = game.files();
 
   // 1. The settings, with the late keys filled in.
-  auto setting = engine::ProtectedMap::load(files, kSettingFile);
+  auto setting = loadMapFile(game, kSettingFile);
   g.setting = setting ? std::move(*setting) : defaultSettingMap();
   const nlohmann::json defaults = defaultSettingMap();
   for (const char* key : kLateKeys)
     if (!g.setting.contains(key)) g.setting[key] = defaults[key];
 
   // 2. The update-prompt bookkeeping; the immediate prompt counts only within one run.
-  auto upd = engine::ProtectedMap::load(files, kUpdFile);
+  auto upd = loadMapFile(game, kUpdFile);
   if (upd) {
     g.updMap = std::move(*upd);
     g.updMap["immediate_start"] = 0;
   } else {
     g.updMap = defaultUpdMap();
   }
-  engine::ProtectedMap::save(files, kUpdFile, g.updMap);
+  reportUnsaved(game, saveMapFile(game, kUpdFile, g.updMap), kUpdFile);
 
   // 3. The globals the rest of the game reads.
   g.music = truthy(g.setting, "music", true);
   g.sound = truthy(g.setting, "sound", true);
   g.current_mod = mapText(g.setting, "lang", "XX");
-  g.run_count = static_cast<int>(mapNumber(g.setting, "run", 0)) + 1;
+  std::optional<int> run = soundRun(g.setting);
+  if (!run) {
+    // A launch count no launch could have left: the file is kept aside as it was, and the
+    // count goes on as if one launch had come before (the file was there, after all).
+    game.console().line("settings: " + std::string(kSettingFile) + " holds the launch count " +
+                        g.setting["run"].dump() + "; kept aside as " + std::string(kSettingFile) +
+                        std::string(engine::Files::kBadSuffix));
+    if (!game.files().keepAside(kSettingFile) && g.blockedFiles.emplace(kSettingFile).second)
+      game.console().line("settings: " + std::string(kSettingFile) +
+                          " could not be kept aside; it is not saved");
+    run = 1;
+  }
+  g.run_count = *run + 1;
   g.mark_btn_shop = truthy(g.setting, "mark_btn_shop", false);
   g.setting["run"] = g.run_count;
   g.showTutor = !truthy(g.setting, "tutorComplete", false);
@@ -96,7 +143,7 @@ void get_setting(Game& game) {
   }
 
   // 5. The install marker of the analytics.
-  auto metrica = engine::ProtectedMap::load(files, kMetricaFile);
+  auto metrica = loadMapFile(game, kMetricaFile);
   if (metrica) {
     g.metrica = std::move(*metrica);
   } else {
@@ -116,8 +163,12 @@ void get_setting(Game& game) {
   g.metrica["mainMenuFirstTap"] = false;
 
   // 7.
-  engine::ProtectedMap::save(files, kSettingFile, g.setting);
-  engine::ProtectedMap::save(files, kMetricaFile, g.metrica);
+  reportUnsaved(game, saveMapFile(game, kSettingFile, g.setting), kSettingFile);
+  reportUnsaved(game, saveMapFile(game, kMetricaFile, g.metrica), kMetricaFile);
+}
+
+void reportUnsaved(Game& game, bool saved, std::string_view file) {
+  if (!saved) game.console().line("settings: could not save " + std::string(file));
 }
 
 bool saveSettings(Game& game) {
@@ -129,9 +180,7 @@ bool saveSettings(Game& game) {
   return saveSettingMap(game);
 }
 
-bool saveSettingMap(Game& game) {
-  return engine::ProtectedMap::save(game.files(), kSettingFile, game.globals.setting);
-}
+bool saveSettingMap(Game& game) { return saveMapFile(game, kSettingFile, game.globals.setting); }
 
 bool is_time_for_free_money(Game& game) {
   const double last = mapNumber(game.globals.setting, "last_date_take_free_money", -1);

@@ -1,6 +1,8 @@
 #pragma once
 // Loading and saving of the settings ("setting.json") and the two bookkeeping maps ("upd.map",
 // "metrica.json"), all protected key-value map files of the save area.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +17,17 @@ inline constexpr std::string_view kUpdFile = "upd.map";
 inline constexpr std::string_view kMetricaFile = "metrica.json";
 
 // Loads (or recreates) the three files, derives the settings globals and saves the files again.
+// A file that is there but cannot be read is kept aside as "<file>.bad" and reported; one that
+// cannot even be moved aside is left as it is and not saved for the rest of the run.
 void get_setting(Game& game);
+
+// A protected map file of the save area (these three, and others kept the same way): nullopt
+// when missing or unreadable; an unreadable one is kept aside or blocked as above, and reported.
+std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file);
+// Saves the map unless the file is blocked. False when nothing was written.
+[[nodiscard]] bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map);
+// Reports a failed save of the file on the console (saved = the save's result).
+void reportUnsaved(Game& game, bool saved, std::string_view file);
 
 // The defaults of a new "setting.json", "upd.map" and "metrica.json".
 nlohmann::json defaultSettingMap();

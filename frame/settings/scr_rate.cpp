@@ -5,6 +5,7 @@
 #include "frame/core/game.hpp"
 #include "frame/settings/saveSettings.hpp"
 #include "gates/parental/outward_links.hpp"
+#include "frame/settings/get_setting.hpp"
 
 void scr_rate(Game& game) {
   const std::string url = game.profile().os == engine::OsType::Ios
@@ -12,5 +13,5 @@ void scr_rate(Game& game) {
                               : "market://details?id=" + std::string(kAppPackageName);
   openOutwardLink(game, url);
   game.globals.setting["rate"] = 1;
-  saveSettingMap(game);
+  reportUnsaved(game, saveSettingMap(game), kSettingFile);
 }

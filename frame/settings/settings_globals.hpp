@@ -1,5 +1,7 @@
 #pragma once
 // Globals of the saved settings and bookkeeping maps.
+#include <functional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,4 +23,7 @@ struct SettingsGlobals {
   bool showTutor = true;
   // True on the first start of this version over an older one.
   bool startAfterUpdate = false;
+  // Save-area files found unreadable that could not be kept aside: left as they are (never
+  // written) for the rest of the run.
+  std::set<std::string, std::less<>> blockedFiles;
 };

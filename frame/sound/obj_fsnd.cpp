@@ -57,9 +57,7 @@ void obj_fsnd::onUserEvent(int n) {
   if (n != 0) return;
   Game& gm = game();
   f_name = phrasePath(voiceLanguage(g().current_mod), name);
-  dlog(gm, name);
-  dlog(gm, extensionOf(name));
-  dlog(gm, f_name);
+  dlog(gm, name, extensionOf(name), f_name);
   if (!gm.files().exists(f_name)) {
     f_name = phrasePath("en", name);
     if (!gm.files().exists(f_name)) {

@@ -68,6 +68,17 @@ void obj_start::loadLogo() {
 void obj_start::onCreate() {
   Game& game = this->game();
   Globals& g = this->g();
+  if (g.startupRan) {
+    // The start room entered again: the start-up belongs to the process, not to the room. The
+    // settings are not read again, no second age-gate watcher is made; whatever of the services
+    // is still missing is made now and the game goes on at once.
+    assets_init = true;
+    event_user(1);
+    event_user(0);
+    alarm[0] = 1;
+    return;
+  }
+  g.startupRan = true;
   // 1.
   g.isGamePaused = false;
   g.remote_init = false;
@@ -116,7 +127,8 @@ void obj_start::onAsync(const nlohmann::json& map) {
   engine::Files& files = game().files();
   if (!files.existsInSave(kFirstStartMarker)) {
     start_optimize = true;
-    files.writeText(kFirstStartMarker, "kek");
+    if (!files.writeText(kFirstStartMarker, "kek"))
+      game().console().line("start: could not write " + std::string(kFirstStartMarker));
   }
   game().console().line("start: check_copy finall");
   if (logoHeld_) event_user(1);
@@ -177,7 +189,7 @@ void obj_start::leave() {
     // The language choice is offered by itself only once per install.
     if (game.profile().language != "en") next = "rm_langSel";
     g.current_mod = "en";
-    saveSettings(game);
+    reportUnsaved(game, saveSettings(game), kSettingFile);
   }
   room_goto_ext(game, next, kEffectCrossFade, true);
 }

@@ -36,6 +36,8 @@ struct StartupGlobals {
   std::vector<int> drpPhotoPose;
   // Style tag number (decimal text) -> tag name.
   std::map<std::string, std::string> dressupTags;
+  // The start-up ran (once per run: entering the start room again does not repeat it).
+  bool startupRan = false;
   // The start object's services and advertising service were made (once per run).
   bool startServicesCreated = false;
   bool startAdsCreated = false;

@@ -8,6 +8,7 @@
 #include "frame/sound/obj_fsnd.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
+#include "frame/utils/dlog.hpp"
 
 namespace {
 constexpr float kScaleEpsilon = 1e-4f;
@@ -36,7 +37,9 @@ void oHelp::setup() {
       target = target_object.nth(game(), static_cast<std::size_t>(instanceNumber));
     }
     if (!target) {
-      game().console().debugLog("oHelp: instance not exist ");
+      // Told once; the hint goes on looking every frame.
+      if (!missingReported_) dlog(game(), "oHelp: instance not exist ");
+      missingReported_ = true;
       alarm[kSetupAlarm] = 1;
       return;
     }

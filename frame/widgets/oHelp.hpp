@@ -42,6 +42,7 @@ private:
   void setup();
   void startShowing();
   void orient();
+  bool missingReported_ = false;
 };
 
 // Replaces any hint by one on an instance of `object` (number `instanceNumber`, -1 = a random one),

@@ -37,12 +37,10 @@ void oInstancePulse::onAlarm(int index) {
 }
 
 engine::Instance* oInstancePulse::currentTarget() const {
-  int number = target_object_index;
-  if (plse_type == kTypeInTurn) {
-    if (array_ind < 0 || array_ind >= static_cast<int>(object_index_array_alternatively.size()))
-      return nullptr;
-    number = object_index_array_alternatively[static_cast<std::size_t>(array_ind)];
-  }
+  if (plse_type == kTypeOne) return game().find(targetInstance);
+  if (array_ind < 0 || array_ind >= static_cast<int>(object_index_array_alternatively.size()))
+    return nullptr;
+  const int number = object_index_array_alternatively[static_cast<std::size_t>(array_ind)];
   if (number < 0) return nullptr;
   return target_object.nth(game(), static_cast<std::size_t>(number));
 }
@@ -99,8 +97,7 @@ void oInstancePulse::pulseEnded() {
 
 void oInstancePulse::restoreScales() {
   if (plse_type == kTypeOne) {
-    if (target_object_index < 0) return;
-    if (engine::Instance* t = target_object.nth(game(), static_cast<std::size_t>(target_object_index))) {
+    if (engine::Instance* t = currentTarget()) {
       t->image_xscale = start_scale;
       t->image_yscale = start_scale;
     }
@@ -116,6 +113,7 @@ oInstancePulse* scInstancePulse(Game& game, engine::ObjectType object, int type,
                                 float step, int loops, int instanceNumber,
                                 std::vector<int> orderArray, int cycles) {
   float start;
+  engine::InstanceId target = engine::noone;
   if (type == oInstancePulse::kTypeOne) {
     bool taken = false;
     game.forEach<oInstancePulse>([&](oInstancePulse& w) {
@@ -126,6 +124,7 @@ oInstancePulse* scInstancePulse(Game& game, engine::ObjectType object, int type,
     engine::Instance* t = object.nth(game, static_cast<std::size_t>(instanceNumber));
     if (!t) return nullptr;
     start = t->image_xscale;
+    target = t->id();
   } else {
     engine::Instance* first = object.first(game);
     if (!first) return nullptr;
@@ -139,6 +138,7 @@ oInstancePulse* scInstancePulse(Game& game, engine::ObjectType object, int type,
   w.scale_per_step = step;
   w.repeat_loop = loops;
   w.target_object_index = instanceNumber;
+  w.targetInstance = target;
   w.object_index_array_alternatively = std::move(orderArray);
   w.repeat_loop_alternatively = cycles;
   return &w;

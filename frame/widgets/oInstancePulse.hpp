@@ -20,6 +20,9 @@ public:
   float scale_per_step = 0.01f;
   int repeat_loop = 1;
   int target_object_index = 0;
+  // One instance: the instance that had the number when the pulse was set up. When it is gone
+  // the worker changes nothing more (no other instance takes its place).
+  engine::InstanceId targetInstance = engine::noone;
   std::vector<int> object_index_array_alternatively;
   int array_ind = 0;
   int repeat_loop_alternatively = 1;

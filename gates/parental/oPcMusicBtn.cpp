@@ -1,5 +1,6 @@
 #include "gates/parental/oPcMusicBtn.hpp"
 
+#include "frame/settings/get_setting.hpp"
 #include "frame/analytics/send_event.hpp"
 #include "frame/settings/saveSettings.hpp"
 #include "frame/sound/snd.hpp"
@@ -32,7 +33,7 @@ void oPcMusicBtn::onUserEvent(int n) {
   Game& gm = game();
   g().music = !g().music;
   showState();
-  set_setting(gm);
+  reportUnsaved(gm, set_setting(gm), kSettingFile);
   if (g().music)
     startMenuMusic(gm);
   else

@@ -1,5 +1,6 @@
 #include "gates/parental/oPcSoundBtn.hpp"
 
+#include "frame/settings/get_setting.hpp"
 #include "frame/analytics/send_event.hpp"
 #include "frame/settings/saveSettings.hpp"
 #include "frame/sprites/loadSprite.hpp"
@@ -27,6 +28,6 @@ void oPcSoundBtn::onUserEvent(int n) {
     gm.forEach<oPcMusicBtn>([](oPcMusicBtn& b) { b.showState(); });
     stopMenuMusic(gm);
   }
-  set_setting(gm);
+  reportUnsaved(gm, set_setting(gm), kSettingFile);
   send_event(gm, "settings", "sound", g().sound ? "on" : "off", g().run_count);
 }

@@ -51,7 +51,7 @@ nlohmann::json obj_dailyBonus::getCurrentDay() {
 
 void obj_dailyBonus::saveCurrentDay() {
   const nlohmann::json day = getCurrentDay();
-  engine::ProtectedMap::save(game().files(), kBonusDateFile, day);
+  reportUnsaved(game(), engine::ProtectedMap::save(game().files(), kBonusDateFile, day), kBonusDateFile);
   debugLog(game(), day.dump());
 }
 

@@ -44,6 +44,8 @@ TEST(AppOptions, ParsesEveryOptionAndRefusesBadValues) {
                                        {{"--frames", "-3"}},
                                        {{"--frames"}},
                                        {{"--seed", "x"}},
+                                       {{"--package", ""}},
+                                       {{"--package"}},
                                        {{"--what"}}}) {
     AppOptions bad;
     std::string e;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/data/protected_map.hpp"
 #include "engine/gfx/png_io.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/startup/obj_start.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -39,7 +43,7 @@ TEST(AppRun, HeadlessBootsIntoTheMenuAndCountsLaunches) {
     const RunResult r = runGame(args);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("room: rm_menu"), std::string::npos) << r.output;
-    auto setting = engine::ProtectedMap::load(files, "setting.json");
+    auto setting = engine::ProtectedMap::load(files, kSettingFile);
     ASSERT_TRUE(setting) << "setting.json written";
     EXPECT_EQ((*setting)["run"], launch);
     EXPECT_EQ((*setting)["lang"], "en");
@@ -52,10 +56,54 @@ TEST(AppRun, FirstAndroidStartWaitsForTheAssetCopy) {
                               save.path().string() + "'");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("start: check_copy finall"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("start: goto next time out = 180"), std::string::npos) << r.output;
+  // The remote configuration fetched at start-up answers during the first wait: the final wait
+  // is armed short (and cut to one frame).
+  EXPECT_NE(r.output.find("start: goto next time out = 10"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("room: rm_langSel"), std::string::npos) << r.output;
   engine::Files files(GAME_PACKAGE_DIR, save.path());
-  EXPECT_EQ(files.readSaveText("first_start.txt"), std::optional<std::string>("kek"));
+  EXPECT_EQ(files.readSaveText(kFirstStartMarker), std::optional<std::string>("kek"));
+}
+
+// What cannot work is told on the console at start, and the game runs on.
+TEST(AppRun, ReportsAnUnwritableSaveAreaAndAMissingPackage) {
+  TempDir tmp;
+  std::ofstream(tmp.path() / "a_file") << "x";
+  struct Case {
+    const char* what;
+    std::string args;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a file as the save area", "--save-dir '" + (tmp.path() / "a_file").string() + "'",
+       "save area: nothing can be written in "},
+      {"a package folder that is not there",
+       "--save-dir '" + (tmp.path() / "save").string() + "' --package '" +
+           (tmp.path() / "nowhere").string() + "'",
+       "no package folder "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunResult r = runGame("--headless --frames 5 " + c.args);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
+  }
+  EXPECT_EQ(runGame("--headless --frames 5 --package ''").status >> 8, 2);
+}
+
+TEST(AppRun, ReportsAReadOnlySaveArea) {
+  TempDir tmp;
+  const std::filesystem::path save = tmp.path() / "save";
+  std::filesystem::create_directories(save);
+  std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool stillWritable = static_cast<bool>(std::ofstream(save / "probe"));
+  if (stillWritable) {
+    std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  const RunResult r = runGame("--headless --frames 5 --save-dir '" + save.string() + "'");
+  std::filesystem::permissions(save, std::filesystem::perms::owner_all);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("save area: nothing can be written in "), std::string::npos) << r.output;
 }
 
 TEST(AppRun, HeadlessScreenshotHasTheCameraSize) {

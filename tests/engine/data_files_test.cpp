@@ -144,4 +144,52 @@ TEST_F(FilesFixture, KeepAsideAndJson) {
   EXPECT_TRUE(files.readJson("bytes.json").has_value());
 }
 
+// At start-up the temporary files of interrupted writes go, wherever they are in the save area;
+// nothing else is touched, and nothing outside the save area.
+TEST_F(FilesFixture, StaleTemporariesAreSweptFromTheSaveAreaOnly) {
+  struct Entry {
+    const char* rel;
+    bool removed;
+  };
+  const Entry entries[] = {
+      {"setting.json.tmp", true},     {"SavedData/CoinsAmount.json.tmp", true},
+      {"sprites/a/b/c/d.png.tmp", true}, {"setting.json", false},
+      {"tmp", false},                 {"notes.tmpl", false},
+      {"folder.tmp/inside.txt", false}, {"setting.json.bad", false},
+  };
+  for (const Entry& e : entries) writeFile(save / e.rel, "x");
+  writeFile(pkg / "package.tmp", "x");
+  writeFile(tmp.path() / "beside.tmp", "x");
+  fs::create_directory_symlink(tmp.path(), save / "link");  // not followed
+
+  EXPECT_EQ(files.removeStaleTemporaries(), 3u);
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(save / e.rel), !e.removed) << e.rel;
+  EXPECT_TRUE(fs::exists(pkg / "package.tmp"));
+  EXPECT_TRUE(fs::exists(tmp.path() / "beside.tmp"));
+  EXPECT_EQ(files.removeStaleTemporaries(), 0u);
+}
+
+TEST(Files, SaveAreaWritable) {
+  test::TempDir tmp;
+  struct Case {
+    const char* what;
+    fs::path root;
+    bool writable;
+  };
+  writeFile(tmp.path() / "a_file", "x");
+  const Case cases[] = {
+      {"a folder", tmp.path(), true},
+      {"a folder not made yet", tmp.path() / "new/save", true},
+      {"a file", tmp.path() / "a_file", false},
+      {"below a file", tmp.path() / "a_file/save", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Files files(tmp.path(), c.root);
+    EXPECT_EQ(files.saveAreaWritable(), c.writable);
+    EXPECT_FALSE(files.existsInSave(engine::Files::kWriteProbe)) << "the probe does not stay";
+  }
+  EXPECT_EQ(readFile(tmp.path() / "a_file"), "x");
+}
+
 }  // namespace

@@ -95,6 +95,38 @@ TEST_F(ProtectedMapFixture, DamagedFilesLoadAsMissingAndAreKeptAside) {
   EXPECT_FALSE(fs::exists(save / "shipped.dat.bad"));
 }
 
+// A save copy that cannot be read at all is damaged too; one that cannot be moved aside stays
+// where it is and is told apart, so that nothing writes over it.
+TEST_F(ProtectedMapFixture, UnreadableOrImmovableSaveCopies) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    Status status;
+    bool stillThere;  // the damaged copy is still at its place
+  };
+  const Case cases[] = {
+      {"a folder in its place", [&] { test::writeFile(save / "progress.dat/inside", "x"); },
+       Status::Corrupt, false},
+      {"damaged, and a folder in the way of its .bad",
+       [&] {
+         test::writeFile(save / "progress.dat", "garbage");
+         test::writeFile(save / "progress.dat.bad/keep", "x");
+       },
+       Status::Blocked, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(save);
+    c.prepare();
+    test::writeFile(pkg / "progress.dat", ProtectedMap::encode(map));  // never read instead
+    Status st = Status::Ok;
+    EXPECT_EQ(ProtectedMap::load(files, "progress.dat", &st), std::nullopt);
+    EXPECT_EQ(st, c.status);
+    EXPECT_EQ(files.presentInSave("progress.dat"), c.stillThere);
+    EXPECT_TRUE(fs::exists(save / "progress.dat.bad"));
+  }
+}
+
 TEST(Crc32, KnownValues) {
   EXPECT_EQ(engine::crc32(""), 0u);
   EXPECT_EQ(engine::crc32("123456789"), 0xCBF43926u);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include "engine/platform/clock.hpp"
 
@@ -88,6 +92,44 @@ TEST(Clocks, FixedClockMovesOnlyWhenToldAndSystemClockIsNow) {
   const double now = engine::SystemClock().now();
   EXPECT_GT(now, dateCreate(2020, 1, 1));
   EXPECT_LT(now, dateCreate(2200, 1, 1));
+}
+
+// Sets the process's time zone for one test and puts the old one back.
+class ScopedTimeZone {
+public:
+  explicit ScopedTimeZone(const char* tz) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", tz, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_) {
+      ::setenv("TZ", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+
+private:
+  std::optional<std::string> old_;
+};
+
+// Calendar days are the player's: the system clock reads the local wall clock.
+TEST(Clocks, SystemClockReadsLocalTime) {
+  struct Case {
+    const char* tz;
+    double offsetHours;  // local time minus UTC
+  };
+  const Case cases[] = {{"UTC0", 0}, {"XST-5", 5}, {"YST+9:30", -9.5}, {"ZST-14", 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tz);
+    ScopedTimeZone zone(c.tz);
+    const double utc = engine::dateFromUnixSeconds(static_cast<double>(std::time(nullptr)));
+    const double local = engine::SystemClock().now();
+    EXPECT_NEAR(engine::dateSecondSpan(utc, local), std::fabs(c.offsetHours) * 3600, 2);
+    EXPECT_EQ(local >= utc, c.offsetHours >= 0);
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct AppEventsGame {
     t.g().updMap = initial;
   }
   std::optional<nlohmann::json> savedUpd() {
-    return engine::ProtectedMap::load(t->files(), kUpdMapFile);
+    return engine::ProtectedMap::load(t->files(), kUpdFile);
   }
 };
 
@@ -56,12 +56,17 @@ TEST(AppEvents, ReportsFromTheSimulatedExtensions) {
        [](Game& g) { g.postAsync({{"id", "Update"}, {"event", "Other"}}); },
        {{"flexible_start", 2}, {"immediate_start", 0}, {"last_showFlex", 100.0}}, false, false, nullptr},
       {"remote config fetched",
-       [](Game& g) { g.remoteConfig().fetch(); },
+       [](Game& g) {
+         auto& rc = dynamic_cast<engine::SimulatedRemoteConfig&>(g.remoteConfig());
+         rc.setAnswerFrames(0);
+         rc.fetch();
+       },
        {{"flexible_start", 2}, {"immediate_start", 0}, {"last_showFlex", 100.0}}, false, true, nullptr},
       {"remote config failed",
        [](Game& g) {
          auto& rc = dynamic_cast<engine::SimulatedRemoteConfig&>(g.remoteConfig());
          rc.setFetchResult(false);
+         rc.setAnswerFrames(0);
          rc.fetch();
        },
        {{"flexible_start", 2}, {"immediate_start", 0}, {"last_showFlex", 100.0}}, false, false, nullptr},

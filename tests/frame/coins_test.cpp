@@ -133,6 +133,21 @@ TEST(Coins, PurchaseWhileCoinsFlyKeepsThemInTheFile) {
   EXPECT_EQ(fileAmount(t), 90);
 }
 
+// A purchase whose lower balance cannot be saved does not happen: the coins would come back.
+TEST(Coins, PurchaseThatCannotBeSavedIsRefused) {
+  TestGame t;
+  startWithBalance(t, "rm_menu", 100);
+  t->files().setBeforeRenameHook([](const auto&, const auto&) { return false; });
+  EXPECT_FALSE(coinsSpend(t.game(), 30));
+  t->files().setBeforeRenameHook(nullptr);
+  EXPECT_EQ(t.g().coins, 100);
+  EXPECT_EQ(fileAmount(t), 100);
+  EXPECT_TRUE(t.logged("coins: could not save " + std::string(kCoinFile)));
+  EXPECT_TRUE(coinsSpend(t.game(), 30));
+  EXPECT_EQ(t.g().coins, 70);
+  EXPECT_EQ(fileAmount(t), 70);
+}
+
 TEST(Coins, StartUpLoadsTheBalance) {
   struct Case {
     const char* name;
@@ -158,7 +173,7 @@ TEST(Coins, UnreadableCoinFileIsKeptAsideAndReported) {
   ASSERT_TRUE(t->files().writeText(kCoinFile, "EKVM1 3 deadbeef\nAAAA\n"));
   t.start();
   EXPECT_EQ(t.g().coins, 0);
-  EXPECT_EQ(t.readSaved("SavedData/CoinsAmount.json.bad"),
+  EXPECT_EQ(t.readSaved(std::string(kCoinFile) + ".bad"),
             std::optional<std::string>("EKVM1 3 deadbeef\nAAAA\n"));
   int reports = 0;
   for (const std::string& l : t->console().lines()) reports += l.find("coins: ") == 0;
@@ -168,7 +183,7 @@ TEST(Coins, UnreadableCoinFileIsKeptAsideAndReported) {
   t.step(3);
   add_fly_money(t.game(), 2, 1);
   EXPECT_EQ(fileAmount(t), 2);
-  EXPECT_TRUE(t.readSaved("SavedData/CoinsAmount.json.bad").has_value());
+  EXPECT_TRUE(t.readSaved(std::string(kCoinFile) + ".bad").has_value());
   reports = 0;
   for (const std::string& l : t->console().lines()) reports += l.find("coins: ") == 0;
   EXPECT_EQ(reports, 1) << "reported once";
@@ -179,7 +194,7 @@ TEST(Coins, UnreadableCoinFileThatCannotBeMovedIsNeverOverwritten) {
   const std::string damaged = "EKVM1 3 deadbeef\nAAAA\n";
   ASSERT_TRUE(t->files().writeText(kCoinFile, damaged));
   // Something is in the way of "<file>.bad", so the damaged file cannot be moved aside.
-  ASSERT_TRUE(t->files().writeText("SavedData/CoinsAmount.json.bad/keep", "x"));
+  ASSERT_TRUE(t->files().writeText(std::string(kCoinFile) + ".bad/keep", "x"));
   t.startAt("rm_menu");
   loadCoins(t.game());
   EXPECT_EQ(t.g().coins, 0);

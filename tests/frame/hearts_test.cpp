@@ -1,7 +1,11 @@
 // The hearts controller: hearts along curved paths, one callback per arrival and one at the end.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/audio_test_files.hpp"
 #include "frame/coins/obj_fly_items_controller.hpp"
+#include "frame/sound/snd.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -18,7 +22,9 @@ struct HeartsRun {
 HeartsRun flyHearts(TestGame& t, double count, double timeAllDrop, bool pictureExists = true,
               int leaveRoomAt = -1) {
   HeartsRun run;
-  if (pictureExists) t->files().writeText("sprites/test/heart.png", "x");
+  if (pictureExists) {
+    EXPECT_TRUE(t->files().writeText("sprites/test/heart.png", "x"));
+  }
   auto& c = t->create<obj_fly_items_controller>(0, 0, -10);
   const engine::InstanceId id = c.id();
   c.item_sprite = "sprites/test/heart.png";
@@ -91,6 +97,45 @@ TEST(Hearts, RoomEndStopsTheRestWithoutCallbacks) {
   EXPECT_FALSE(run.values.empty());
   EXPECT_LT(run.values.size(), 10u);
   EXPECT_EQ(run.completes, 0);
+}
+
+// Each heart but the first sounds as it sets off: the first one is already on its way.
+TEST(Hearts, EveryHeartButTheFirstSoundsAsItSetsOff) {
+  struct Case {
+    double count;
+    int startSounds;
+  };
+  const Case cases[] = {{0.5, 0}, {1, 0}, {3, 2}, {3.5, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    testing_support::TempDir pkg;
+    // A start sound of a frame and a half: hearts that set off apart sound apart.
+    std::filesystem::create_directories(pkg.path() / "sound");
+    audio_test::writeOggHeaders(pkg.path() / "sound/fx_heart_start.ogg", 22050, 22050 / 40);
+    testing_support::HarnessOptions o;
+    o.package = pkg.path();
+    TestGame t(o);
+    t->addRoom({"tr_hearts", 575, 1024, nullptr});
+    t.startAt("tr_hearts");
+    ASSERT_TRUE(t->files().writeText("sprites/test/heart.png", "x"));
+    auto& hearts = t->create<obj_fly_items_controller>(0, 0, -10);
+    hearts.item_sprite = "sprites/test/heart.png";
+    hearts.item_count = c.count;
+    hearts.time_all_drop = 10 * c.count;  // one heart every 10 frames
+    hearts.start_snd = "fx_heart_start";
+    // Set up after 10 frames, the last heart leaves 30 frames later.
+    const engine::SoundId sound = soundAsset(t.game(), "fx_heart_start");
+    ASSERT_TRUE(t->audio().soundExists(sound));
+    int starts = 0;
+    bool was = false;
+    for (int f = 0; f < 50; ++f) {
+      t.step();
+      const bool playing = t->audio().isSoundPlaying(sound);
+      starts += playing && !was;
+      was = playing;
+    }
+    EXPECT_EQ(starts, c.startSounds);
+  }
 }
 
 }  // namespace

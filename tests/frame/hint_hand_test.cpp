@@ -61,10 +61,13 @@ TEST_F(FrameTest, HintOnAnInstanceShowsOnTheFrameAfterSetupForThreeSecondsEveryF
 }
 
 TEST_F(FrameTest, HintWaitsForItsTargetRetryingEveryFrame) {
+  t->console().clear();
   scShowHelpInstance(t.game(), engine::objectType<Target>(), 0, 0, 0, 1);
   t.step(20);
   EXPECT_FALSE(t->first<oHelp>()->show);
-  EXPECT_TRUE(t.logged("oHelp: instance not exist "));
+  // Twenty retries, told once in one plain line.
+  const std::vector<std::string> told = {"oHelp: instance not exist "};
+  EXPECT_EQ(t->console().lines(), told);
   t->create<Target>(100, 100, 0);
   t.step();  // the retry of this frame finds it
   EXPECT_FALSE(t->first<oHelp>()->show);

@@ -136,3 +136,33 @@ TEST_F(FrameTest, InTurnPulseRepeatsEachInstanceWithoutAPause) {
   scInstancePulseStop(t.game(), 0);
   t->forEach<Btn>([](Btn& b) { EXPECT_FLOAT_EQ(b.image_xscale, 1); });
 }
+
+// A one-instance pulse works on the instance it was set up on: when that one is gone, the
+// instance that now has its number is left alone, also when the worker is stopped.
+TEST(Pulse, OneInstancePulseWhoseTargetIsGoneChangesNothingMore) {
+  struct Case {
+    const char* what;
+    int goneAt;  // frames after the set-up
+  };
+  const Case cases[] = {{"before it begins", 1}, {"in mid-growth", 7}, {"in the pause", 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrameWorld w;
+    w.t->create<Btn>(0, 100, 0);
+    auto& target = w.t->create<Btn>(100, 100, 0);
+    auto& next = w.t->create<Btn>(200, 100, 0);
+    next.image_xscale = next.image_yscale = 0.7f;
+    oInstancePulse* p = scInstancePulseOne(w.t.game(), engine::objectType<Btn>(), 1.1f, 0.01f, 999, 1);
+    ASSERT_NE(p, nullptr);
+    const engine::InstanceId worker = p->id();
+    w.t.step(c.goneAt);
+    target.destroy();
+    w.t.step(60);
+    EXPECT_FLOAT_EQ(next.image_xscale, 0.7f) << "the instance now numbered 1 is not pulsed";
+    EXPECT_TRUE(w.t->exists(worker)) << "the worker stays until it is stopped";
+    EXPECT_EQ(scInstancePulseOne(w.t.game(), engine::objectType<Btn>(), 1.1f, 0.01f, 1, 1), nullptr);
+    scInstancePulseStopInst(w.t.game(), worker);
+    EXPECT_FLOAT_EQ(next.image_xscale, 0.7f) << "nor given the rest scale";
+    EXPECT_FLOAT_EQ(next.image_yscale, 0.7f);
+  }
+}

@@ -298,4 +298,50 @@ TEST(RoomGotoExt, PurgedRoundTripsHoldOneScreenOfPictures) {
   EXPECT_EQ(game.globals.spriteCache.size(), static_cast<std::size_t>(kPictures));
 }
 
+// The purge room is no destination, and neither is a room the game lacks: such a change is
+// refused at once and the screen stays as it is, with nothing left running.
+TEST(RoomGotoExt, ChangesToThePurgeRoomOrToNoRoomAreRefused) {
+  struct Case {
+    const char* what;
+    bool toPurgeRoom;  // else a room id the game does not have
+    int effect;
+    bool purge;
+  };
+  const Case cases[] = {
+      {"purged, with the cross-fade", true, kEffectCrossFade, true},
+      {"purged, without effect", true, kEffectNone, true},
+      {"plain, with the cross-fade", true, kEffectCrossFade, false},
+      {"purged to no room", false, kEffectCrossFade, true},
+      {"plain to no room", false, kEffectNone, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoomGame rg;
+    Game& game = rg.game();
+    rg.t->startAt("tr_a");
+    rg.t->step(2);
+    const engine::SpriteId picture = loadSprite(game, "sprites/a0.png", "spa0");
+    const std::size_t instances = game.instanceCount();
+    const std::size_t sprites = game.sprites().liveCount();
+    game.console().clear();
+    const engine::RoomId target =
+        c.toPurgeRoom ? game.roomId(kFreeResRoom) : static_cast<engine::RoomId>(game.roomCount() + 3);
+    room_goto_ext(game, target, c.effect, c.purge);
+    EXPECT_EQ(game.globals.room_next_, engine::kNoRoom);
+    rg.t->step(30);
+    EXPECT_EQ(game.room(), rg.a);
+    EXPECT_FALSE(game.console().contains("room: "));
+    EXPECT_TRUE(game.console().contains("room_goto_ext: refused"));
+    EXPECT_FALSE(game.exists<obj_free_res>());
+    EXPECT_FALSE(game.exists<obj_swap_room>());
+    EXPECT_EQ(game.instanceCount(), instances);
+    EXPECT_EQ(game.sprites().liveCount(), sprites);
+    EXPECT_TRUE(game.sprites().exists(picture)) << "nothing was purged";
+    // The game still changes rooms as asked afterwards.
+    room_goto_ext(game, rg.b, c.effect, c.purge);
+    rg.t->step(c.purge ? 2 : 1);
+    EXPECT_EQ(game.room(), rg.b);
+  }
+}
+
 }  // namespace

@@ -125,12 +125,95 @@ TEST(GetSetting, OlderFileKeepsItsValuesAndGainsLateKeys) {
   EXPECT_EQ(s["last_date_take_free_money"], -1);
 }
 
-TEST(GetSetting, DamagedSettingsAreKeptAside) {
-  TestGame t;
-  ASSERT_TRUE(t->files().writeText(kSettingFile, "garbage"));
-  get_setting(t.game());
-  EXPECT_EQ(t.readSaved("setting.json.bad"), std::optional<std::string>("garbage"));
-  EXPECT_EQ(loadMap(t, kSettingFile)["run"], 1);
+int linesStartingWith(TestGame& t, const std::string& start) {
+  int n = 0;
+  for (const std::string& l : t->console().lines()) n += l.rfind(start, 0) == 0;
+  return n;
+}
+
+// Each of the three files, damaged or unreadable, is kept aside as "<file>.bad" and told once;
+// the game goes on with a new file of defaults.
+TEST(GetSetting, DamagedOrUnreadableFilesAreKeptAsideAndReported) {
+  struct Case {
+    std::string_view file;
+    bool folder;  // a folder stands where the file should be (it cannot be read as one)
+  };
+  const Case cases[] = {{kSettingFile, false}, {kSettingFile, true}, {kUpdFile, false},
+                        {kUpdFile, true},      {kMetricaFile, false}, {kMetricaFile, true}};
+  for (const Case& c : cases) {
+    const std::string file(c.file), bad = file + ".bad";
+    SCOPED_TRACE(file + (c.folder ? " (a folder)" : " (damaged)"));
+    TestGame t;
+    if (c.folder) {
+      ASSERT_TRUE(t->files().writeText(file + "/inside", "kept"));
+    } else {
+      ASSERT_TRUE(t->files().writeText(file, "garbage"));
+    }
+    get_setting(t.game());
+    if (c.folder) {
+      EXPECT_EQ(t.readSaved(bad + "/inside"), std::optional<std::string>("kept"));
+    } else {
+      EXPECT_EQ(t.readSaved(bad), std::optional<std::string>("garbage"));
+    }
+    EXPECT_TRUE(engine::ProtectedMap::load(t->files(), file).has_value()) << "a new file";
+    EXPECT_EQ(loadMap(t, kSettingFile)["run"], 1);
+    EXPECT_EQ(linesStartingWith(t, "settings: " + file + " could not be read; kept aside as " + bad), 1);
+    EXPECT_EQ(linesStartingWith(t, "settings: "), 1) << "nothing else to report";
+  }
+}
+
+// A file that can be neither read nor moved aside is left as it is for the whole run.
+TEST(GetSetting, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
+  for (std::string_view file : {kSettingFile, kUpdFile, kMetricaFile}) {
+    const std::string name(file);
+    SCOPED_TRACE(name);
+    TestGame t;
+    ASSERT_TRUE(t->files().writeText(file, "garbage"));
+    ASSERT_TRUE(t->files().writeText(name + ".bad/keep", "x"));  // in the way of "<file>.bad"
+    get_setting(t.game());
+    get_setting(t.game());
+    EXPECT_EQ(t.readSaved(file), std::optional<std::string>("garbage"));
+    EXPECT_EQ(linesStartingWith(t, "settings: " + name + " could not be read nor kept aside"), 1);
+    EXPECT_FALSE(saveMapFile(t.game(), file, nlohmann::json::object()));
+    EXPECT_EQ(saveSettingMap(t.game()), file != kSettingFile);
+    EXPECT_EQ(t.readSaved(file), std::optional<std::string>("garbage"));
+  }
+}
+
+// The stored launch count is used only when it is one a launch could have left; any other is
+// kept aside with its file and the count goes on as after one launch.
+TEST(GetSetting, LaunchCountOutOfRangeIsKeptAside) {
+  struct Case {
+    nlohmann::json run;
+    int runCount;  // of this launch
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {0, 1, false},           {41, 42, false},           {999999999, 1000000000, false},
+      {2147483647, 2, true},   {1e308, 2, true},          {-5, 2, true},
+      {"abc", 2, true},        {3.5, 2, true},            {1000000001, 2, true},
+      {nullptr, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run.dump());
+    TestGame t;
+    nlohmann::json setting = defaultSettingMap();
+    setting["run"] = c.run;
+    setting["lang"] = "ru";
+    ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kSettingFile, setting));
+    const std::optional<std::string> before = t.readSaved(kSettingFile);
+    get_setting(t.game());
+    EXPECT_EQ(t.g().run_count, c.runCount);
+    EXPECT_EQ(t.g().current_mod, "ru") << "the other settings stay";
+    const nlohmann::json saved = loadMap(t, kSettingFile);
+    EXPECT_EQ(saved["run"], c.runCount);
+    EXPECT_EQ(saved["lang"], "ru");
+    EXPECT_EQ(t.readSaved(std::string(kSettingFile) + ".bad"), c.keptAside ? before : std::nullopt);
+    EXPECT_EQ(linesStartingWith(t, "settings: setting.json holds the launch count"),
+              c.keptAside ? 1 : 0);
+    get_setting(t.game());
+    EXPECT_EQ(t.g().run_count, c.runCount + 1) << "and goes on counting";
+  }
 }
 
 TEST(GetSetting, ImmediateUpdatePromptCountsOnlyWithinARun) {

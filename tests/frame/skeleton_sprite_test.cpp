@@ -25,8 +25,8 @@ struct DollGame {
   DollGame() {
     pkg.addPng("skeletons/doll/images/body.png", 10, 20);
     engine::Files f(pkg.options().package, pkg.options().package);
-    f.writeText("skeletons/doll/doll.json", kDoll);
-    f.writeText("skeletons/broken/broken.json", "{ not json");
+    EXPECT_TRUE(f.writeText("skeletons/doll/doll.json", kDoll));
+    EXPECT_TRUE(f.writeText("skeletons/broken/broken.json", "{ not json"));
     t = std::make_unique<TestGame>(pkg.options());
   }
   Game& game() { return t->game(); }

@@ -2,15 +2,20 @@
 // in which order, how long each wait lasts, and which room the game leaves for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/data/protected_map.hpp"
 #include "frame/appevents/oAppEvents.hpp"
+#include "frame/coins/coin_file.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/startup/obj_start.hpp"
+#include "gates/age/obj_age_input_controller.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -73,11 +78,16 @@ struct Script {
   int copyAgainAt = -1;
   int remoteAt = -1;   // remote configuration reports ready in this frame
   bool keepSimulatedCopy = false;
+  // The platform's own (simulated) remote configuration answers the start-up's fetch; else it
+  // never answers and only remoteAt reports.
+  bool keepSimulatedRemote = false;
   int logo = kLogoLength;
 };
 
 Timeline runStart(TestGame& t, const Script& s, int maxFrames = 600) {
   if (!s.keepSimulatedCopy) t->assetCopy.reset();
+  if (!s.keepSimulatedRemote)
+    dynamic_cast<engine::SimulatedRemoteConfig&>(t->remoteConfig()).setFetchResult(std::nullopt);
   Timeline tl;
   t.start();
   setLogoLength(t, s.logo);
@@ -145,6 +155,11 @@ TEST(StartUp, SequencePerSystem) {
       // The platform's own (simulated) copy reports 45 frames after start-up.
       {"android later, simulated copy", engine::OsType::Android, false,
        {.keepSimulatedCopy = true}, 46, 55, 65, 10},
+      // The platform's own copy and remote configuration, on the first start: the fetch of the
+      // start-up answers during the first wait, so the final wait is armed short and cut to one
+      // frame by the draw rule.
+      {"android first, simulated copy and remote configuration", engine::OsType::Android, true,
+       {.keepSimulatedCopy = true, .keepSimulatedRemote = true}, 46, 225, 226, 10},
       // Other phones: no copy to wait for.
       {"ios", engine::OsType::Ios, true, {}, L, L + 10, L + 20, 10},
   };
@@ -153,7 +168,9 @@ TEST(StartUp, SequencePerSystem) {
     HarnessOptions o;
     o.os = c.os;
     TestGame t(o);
-    if (!c.firstStart) t->files().writeText(kFirstStartMarker, "kek");
+    if (!c.firstStart) {
+      ASSERT_TRUE(t->files().writeText(kFirstStartMarker, "kek"));
+    }
     const Timeline tl = runStart(t, c.script);
     EXPECT_EQ(tl.services, c.services);
     EXPECT_EQ(tl.ads, c.ads);
@@ -175,6 +192,8 @@ TEST(StartUp, SequencePerSystem) {
     if (c.os == engine::OsType::Android) {
       EXPECT_EQ(t.readSaved(kFirstStartMarker), std::optional<std::string>("kek"));
     }
+    EXPECT_EQ(dynamic_cast<engine::SimulatedRemoteConfig&>(t->remoteConfig()).fetchCount(), 1)
+        << "start-up fetches the remote configuration";
     EXPECT_TRUE(t.logged("start: goto next time out = " + std::to_string(c.finalWait)));
   }
 }
@@ -206,6 +225,89 @@ TEST(StartUp, ServicesAreMadeOnceHoweverTheReportsCome) {
     EXPECT_EQ(countLines(t, "start: create objects end"), 1);
     EXPECT_EQ(t->count<oAppEvents>(), 1u);
     EXPECT_EQ(t->count<mediationIronSource>(), 1u);
+  }
+}
+
+// The start-up belongs to the run: the start room entered again reads and writes no settings,
+// makes no second watcher or service, and goes on to the main menu.
+TEST(StartUp, EnteringTheStartRoomAgainRepeatsNothing) {
+  struct Case {
+    const char* what;
+    engine::OsType os;
+    int reenterAt;  // frame of the re-entry; -1 = once the main menu is reached
+  };
+  const Case cases[] = {
+      {"desktop, from the menu", engine::OsType::Desktop, -1},
+      {"android, from the menu", engine::OsType::Android, -1},
+      {"android, restarted during the logo", engine::OsType::Android, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HarnessOptions o;
+    o.os = c.os;
+    TestGame t(o);
+    nlohmann::json setting = defaultSettingMap();
+    setting["lang"] = "en";
+    setting["run"] = 4;
+    ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kSettingFile, setting));
+    ASSERT_TRUE(t->files().writeText(kFirstStartMarker, "kek"));
+    t.start();
+    if (c.reenterAt < 0) {
+      ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }));
+    } else {
+      t.step(c.reenterAt);
+    }
+    std::vector<std::string> written;
+    t->files().setBeforeRenameHook([&](const std::filesystem::path&, const std::filesystem::path& target) {
+      written.push_back(target.filename().string());
+      return true;
+    });
+    t->room_goto(t->roomId("rm_start"));
+    t.step();
+    EXPECT_EQ(t->roomName(), "rm_start");
+    ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }, 30));
+    EXPECT_EQ(written, std::vector<std::string>{});
+    EXPECT_EQ(t.g().run_count, 5);
+    EXPECT_EQ(engine::ProtectedMap::load(t->files(), kSettingFile).value_or(nlohmann::json())["run"], 5);
+    EXPECT_EQ(t->count<obj_age_input_controller>(), 1u);
+    EXPECT_EQ(t->count<oAppEvents>(), 1u);
+    EXPECT_EQ(t->count<mediationIronSource>(), 1u);
+    EXPECT_EQ(countLines(t, "start: create objects"), 1);
+  }
+}
+
+// The save area at start-up: the temporary files of writes cut short go, and a save area that
+// takes no file is told on the console; the game starts either way.
+TEST(StartUp, SweepsAndChecksTheSaveArea) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> prepare;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"stale temporary files",
+       [](const std::filesystem::path& save) {
+         std::filesystem::create_directories(save / "SavedData");
+         std::ofstream(save / (std::string(kSettingFile) + ".tmp")) << "cut short";
+         std::ofstream(save / (std::string(kCoinFile) + ".tmp")) << "cut short";
+       },
+       "save area: removed 2 unfinished write(s)"},
+      {"a file as the save area",
+       [](const std::filesystem::path& save) {
+         std::filesystem::remove_all(save);
+         std::ofstream(save) << "not a folder";
+       },
+       "save area: nothing can be written in "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    c.prepare(t.saveDir().path());
+    runStart(t, {});
+    EXPECT_TRUE(t.logged(c.line));
+    EXPECT_EQ(t->roomName(), "rm_menu");
+    EXPECT_FALSE(t.readSaved(std::string(kSettingFile) + ".tmp").has_value());
+    EXPECT_FALSE(t.readSaved(std::string(kCoinFile) + ".tmp").has_value());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/utils/array_find.hpp"
+#include "frame/utils/dlog.hpp"
 #include "frame/utils/draw_with_mask.hpp"
 #include "frame/utils/equals_to_oneof.hpp"
 #include "frame/utils/screen_to_sprite.hpp"
@@ -155,6 +156,33 @@ TEST(Utils, CrossFadeOnTheCanvasWindow) {
     const double blueShare = k < 10 ? 0.1 * k : 1.0;
     EXPECT_NEAR(p[0], 255 * (1 - blueShare), 4);
     EXPECT_NEAR(p[2], 255 * blueShare, 4);
+  }
+}
+
+// The debug output: every value of a dlog call on a line of its own, texts as they are.
+TEST(Utils, DlogWritesEachValueOnALineOfItsOwn) {
+  using Lines = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> write;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"one text", [](Game& g) { dlog(g, "resume social"); }, {"resume social"}},
+      {"several values", [](Game& g) { dlog(g, "coins", 42, std::string("x"), 0.25, true); },
+       {"coins", "42", "x", "0.25", "true"}},
+      {"whole and other reals", [](Game& g) { dlog(g, 3.0, -1.5f, 1e20, 0.1); },
+       {"3", "-1.5", "1e+20", "0.1"}},
+      {"nothing", [](Game& g) { dlog(g); }, {}},
+      {"framed message", [](Game& g) { debugLog(g, "start"); },
+       {"===============", "start", "==============="}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame t;
+    t->console().clear();
+    c.write(t.game());
+    EXPECT_EQ(t->console().lines(), c.lines);
   }
 }
 
