@@ -49,7 +49,6 @@ public:
   }
 
   std::string room() { return t->roomName(); }
-  bool rowsShown() { return t->count<oLangChooseBtn>() > 0; }
 
   // Runs until the game stands in `name` (the purge room passed), at most 60 frames.
   bool reach(const std::string& name) {
