@@ -1,7 +1,8 @@
 #include "frame/core/game.hpp"
 #include "frame/core/subsystem_rooms.hpp"
-#include "frame/debug/room_frame.hpp"
+#include "localisation/chooser/oLangController.hpp"
 
 void registerLocalisationRooms(Game& game) {
-  game.setRoomBuild("rm_langSel", [](engine::Engine& e) { placeRoomFrame(static_cast<Game&>(e)); });
+  // The language screen has no creation code of its own: its controller does the rest.
+  game.setRoomBuild("rm_langSel", [](engine::Engine& e) { e.create<oLangController>(0, 0, 0); });
 }

@@ -48,12 +48,13 @@ TEST(DebugKeys, DesktopOnly) {
       TestGame t(o);
       ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kCoinFile, {{"amount", 20}}));
       t.startAt("rm_langSel");
+      t.g().firstMenuEnter = false;  // the language screen stays and shows its rows
       loadCoins(t.game());
       t->create<obj_persistent_debuger>(0, 0, 0);
       auto& probe = t->create<ControllerProbe>(0, 0, 0);
       const engine::InstanceId probeId = probe.id();
       t.g().isBonusGiven = true;
-      t.touchDown(200, 300);
+      t.touchDown(40, 300);  // beside the rows
       t.step();
 
       t.input().tapKey(c.key);
@@ -128,6 +129,7 @@ TEST(SharedBackground, PicturePerRoom) {
   TestGame t;
   t.startAt("rm_start");
   t.step(3);
+  t.g().firstMenuEnter = false;  // the language screen stays and shows its rows
   auto* bg = t->first<obj_bg>();
   ASSERT_NE(bg, nullptr);
   EXPECT_EQ(bg->depth(), 2);

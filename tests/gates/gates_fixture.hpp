@@ -32,6 +32,15 @@ inline std::vector<std::string> events(TestGame& t) {
   return out;
 }
 
+// Only the events of one category (e.g. the panel's "settings", leaving out what the rooms it
+// leads to send of their own).
+inline std::vector<std::string> events(TestGame& t, std::string_view category) {
+  std::vector<std::string> out;
+  for (std::string& e : events(t))
+    if (e.starts_with(std::string(category) + ":")) out.push_back(std::move(e));
+  return out;
+}
+
 inline void clearEvents(TestGame& t) {
   if (auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics())) sim->clear();
 }

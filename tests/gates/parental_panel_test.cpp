@@ -243,7 +243,7 @@ TEST(ParentalPanel, WaysOut) {
     EXPECT_EQ(t->exists<obj_swap_room>(), c.crossFade);
     std::vector<std::string> want;
     for (const std::string& e : c.events) want.push_back(ev(t, "settings", {e}));
-    EXPECT_EQ(events(t), want);
+    EXPECT_EQ(events(t, "settings"), want);
     EXPECT_FALSE(t->exists<oPcController>());
     EXPECT_FALSE(t->exists<PcButton>());
     EXPECT_FALSE(t->sprites().exists(heading));
@@ -257,7 +257,8 @@ TEST(ParentalPanel, WaysOut) {
   t.step(2);
   t->room_goto(t->roomId("rm_parental"));
   t.step(3);
-  EXPECT_EQ(events(t), (std::vector<std::string>{ev(t, "settings", {"exit"}), ev(t, "settings", {"enter"})}));
+  EXPECT_EQ(events(t, "settings"),
+            (std::vector<std::string>{ev(t, "settings", {"exit"}), ev(t, "settings", {"enter"})}));
   EXPECT_EQ(t->count<oPcSocialNetworkBtn>(), 4u);
 }
 
@@ -356,6 +357,7 @@ TEST(ParentalPanel, TheRateLabelReadsTheSameInEveryLanguage) {
   const engine::SpriteId reference = _text_to_sprite(t.game(), "Оценить игру", 52, 6, 600);
   const engine::Image* want = t->sprites().frameImage(reference, 0);
   ASSERT_NE(want, nullptr);
+  t.g().firstMenuEnter = false;  // the chooser shows its rows and keeps the language it is given
   for (const char* lang : {"en", "ru", "de", "es", "fr", "pt", "tr"}) {
     SCOPED_TRACE(lang);
     t.g().current_mod = lang;

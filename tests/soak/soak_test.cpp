@@ -42,13 +42,14 @@ public:
   std::uint64_t frames() { return t_->frameCount(); }
 
   // Jumps (purged, with a random effect) to a room and waits until the game has settled there;
-  // the start room goes on to the main menu by itself, the purge room is refused.
+  // the start room goes on to the main menu by itself, and so does the language chooser while
+  // no language was ever chosen (the system's is taken); the purge room is refused.
   void jump(engine::RoomId room) {
     const int effect = pick_.irandom(1) == 0 ? kEffectNone : kEffectCrossFade;
     room_goto_ext(t_.game(), room, effect, true);
     const std::string& name = t_->roomDef(room).name;
     std::string arrive = name;
-    if (name == "rm_start") arrive = "rm_menu";
+    if (name == "rm_start" || (name == "rm_langSel" && t_.g().firstMenuEnter)) arrive = "rm_menu";
     if (name == kFreeResRoom) arrive = t_->roomName();
     ASSERT_TRUE(t_.stepUntil([&] { return t_->roomName() == arrive && !changing(); }, 120))
         << "stuck on the way to " << name << " in " << t_->roomName();

@@ -672,9 +672,17 @@ void addUiPictures(Pack& pack) {
     cairo_fill(cr);
     cross(cr, w * 0.75, h * 0.3, 30, pal::coral, 7);
   });
-  picture(pack, "sprites/parental/language/selected.png", 76, 76, [](cairo_t* cr, int w, int h) {
-    glossyCircle(cr, w / 2.0, h / 2.0, w / 2.0 - 2, hex(0x5fd38a));
-    tick(cr, w / 2.0, h / 2.0, w * 0.55, {1, 1, 1}, w * 0.1);
+  // Drawn over the chosen row at the row's own place and size: a green rim along the row's edge
+  // and the tick at its right end, clear of the language's name.
+  picture(pack, "sprites/parental/language/selected.png", 600, 120, [](cairo_t* cr, int w, int h) {
+    const Rgb green = hex(0x5fd38a);
+    roundedRect(cr, 5, 5, w - 10, h - 14, (h - 14) / 2.0);
+    cairo_set_line_width(cr, 7);
+    setColor(cr, green);
+    cairo_stroke(cr);
+    const double cx = w / 2.0 + 157, cy = (h - 4) / 2.0, r = 36;
+    glossyCircle(cr, cx, cy, r, green);
+    tick(cr, cx, cy, r * 1.1, {1, 1, 1}, r * 0.2);
   });
 
   // --- dress-up screen
