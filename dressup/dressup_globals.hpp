@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dressup/level/LevelRecord.hpp"
 #include "engine/core/engine.hpp"
 
 struct DressupGlobals {
@@ -12,4 +13,8 @@ struct DressupGlobals {
   // keeps her look through the purge room).
   engine::SpriteId spMainGirl{};
   engine::SpriteId spMainGirlShadow{};
+
+  // Every level record, keyed series "_" index: the level file as loaded at start-up, changed in
+  // place (a completed level) and written back whole.
+  LevelsData levelsData;
 };

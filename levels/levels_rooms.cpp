@@ -1,3 +1,4 @@
+#include "dressup/level/oDrpData.hpp"
 #include "frame/core/game.hpp"
 #include "frame/core/subsystem_rooms.hpp"
 #include "frame/debug/room_frame.hpp"
@@ -10,5 +11,11 @@ void registerLevelsRooms(Game& game) {
     setup_view(game);
     game.create<obj_btnParental>(0, 0, -70);
     placeRoomFrame(game);
+  });
+  game.setRoomBuild("rMgDressupTask", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    placeRoomFrame(game);
+    placeDrpData(game);
   });
 }

@@ -112,16 +112,11 @@ void oDrpGirl::onAlarm(int index) {
     playAnimation("idle2");
   }
   const oDrpData* data = game().first<oDrpData>();
-  if (!data) {
+  if (!data || !data->level) {
     dlog(game(), "girl: no current level, no start look");
     return;
   }
-  const auto it = data->level.find("startDressup");
-  if (it == data->level.end()) {
-    dlog(game(), "girl: the level record has no start look");
-    return;
-  }
-  applyStartLook(*it);
+  applyStartLook(levelRecordToJson(*data->level)["startDressup"]);
 }
 
 void oDrpGirl::applyStartLook(const nlohmann::json& look) {

@@ -35,7 +35,8 @@ class oDrpGirl : public oGirlParrent {
   // Half the drawn height at the current scale: she is drawn that far above her y.
   float fnGetOffsetY() const { return spriteHeight() / 2; }
 
-  // Puts on a start look record (the `startDressup` of a level record): skin, things, colours.
+  // Puts on a start look as the level file writes it (the `startDressup` of a level record):
+  // skin, things, colours.
   void applyStartLook(const nlohmann::json& startDressup);
 
   // Set by the take-photo button: the two snapshots are made at the next drawing.

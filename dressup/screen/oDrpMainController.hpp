@@ -6,4 +6,5 @@
 class oDrpMainController : public GameObject {
 public:
   const char* objectName() const override { return "oDrpMainController"; }
+  void onCreate() override;
 };

@@ -30,8 +30,6 @@ struct StartupGlobals {
   // The current level.
   int levelSeria = kNone;
   int levelIndex = kNone;
-  // All level records, keyed by series "_" index.
-  nlohmann::json levelsData = nlohmann::json::object();
   // Bag of photo poses.
   std::vector<int> drpPhotoPose;
   // Style tag number (decimal text) -> tag name.

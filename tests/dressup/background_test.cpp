@@ -9,18 +9,6 @@ namespace {
 
 using girl_test::GirlWorld;
 
-// The level's background picture as the current level loads it: from the package, origin at
-// its centre, the gear placeholder when it cannot be loaded.
-engine::SpriteId levelBackground(Game& game, const std::string& file) {
-  engine::SpriteStore& store = game.sprites();
-  const engine::SpriteId id =
-      store.loadPng(game.files(), "sprites/miniGames/dressup/backgrounds/" + file);
-  const engine::SpriteInfo* info = store.info(id);
-  if (!info) return sprGear(game);
-  store.setOrigin(id, info->width / 2.0f, info->height / 2.0f);
-  return id;
-}
-
 struct Drawn {
   bool drawn = false;
   engine::RectF box;
@@ -70,17 +58,25 @@ struct Scene {
 TEST(DrpBackground, EveryLevelPictureFadesInBehindRoomAndCarpet) {
   Scene s;
   Game& game = s.w.game();
-  const nlohmann::json records = shippedLevelRecords(game);
-  std::vector<std::pair<std::string, std::string>> levels;
-  for (auto it = records.begin(); it != records.end(); ++it)
-    levels.push_back({it.key(), (*it)["background"]});
-  levels.push_back({"a level whose picture is missing", "no_such_background.png"});
-  for (const auto& [level, file] : levels) {
+  const std::optional<LevelsData> records = readShippedLevels(game);
+  ASSERT_TRUE(records);
+  std::vector<std::pair<std::string, LevelRecord>> levels(records->begin(), records->end());
+  LevelRecord missingPicture = newLevelRecord();
+  missingPicture.background = "no_such_background.png";
+  levels.push_back({"a level whose picture is missing", missingPicture});
+  for (const auto& [level, record] : levels) {
     SCOPED_TRACE(level);
-    auto& data = s.w.t->create<oDrpData>(0, 0, 0);
-    data.spLevelBackground = levelBackground(game, file);
-    const bool missing = file == "no_such_background.png";
+    // The current level loads its picture, origin at its centre; the gear when it cannot.
+    auto& data = girl_test::playLevel(s.w.t, record);
+    const bool missing = record.background == "no_such_background.png";
+    ASSERT_NE(data.spLevelBackground, engine::kNoSprite);
     EXPECT_EQ(data.spLevelBackground == sprGear(game), missing);
+    if (!missing) {
+      const engine::SpriteInfo* info = game.sprites().info(data.spLevelBackground);
+      ASSERT_TRUE(info);
+      EXPECT_FLOAT_EQ(info->xorigin, info->width / 2.0f);
+      EXPECT_FLOAT_EQ(info->yorigin, info->height / 2.0f);
+    }
     auto& bg = s.w.t->create<oDrpMainBackground>(girl_test::kRoomCx, 512, -10);
     EXPECT_EQ(bg.spBackground, data.spLevelBackground);
     const engine::SpriteId room = loadSprite(game, kBackRoomFile, "spMgDrpMainBackRoom");

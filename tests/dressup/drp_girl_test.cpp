@@ -18,11 +18,8 @@ using girl_test::shown;
 
 constexpr int kWhite = 16777215;
 
-oDrpData& levelData(GirlWorld& w, nlohmann::json level) {
-  auto& d = w.t->create<oDrpData>(0, 0, 0);
-  d.persistent = true;
-  d.level = std::move(level);
-  return d;
+oDrpData& levelData(GirlWorld& w, const nlohmann::json& startDressup) {
+  return girl_test::playLevel(w.t, levelRecordFromJson({{"startDressup", startDressup}}));
 }
 
 // A start look with nothing on and every colour white.
@@ -48,14 +45,22 @@ std::string text(const nlohmann::json& v) {
 // Every shipped level's start look: skin, things and colours as its record gives them.
 TEST(DrpGirlStartLook, EveryShippedLevel) {
   GirlWorld w;
-  const nlohmann::json records = shippedLevelRecords(w.game());
+  // The looks as the package's level file writes them, played through the level records.
+  const auto file = w.game().files().readPackageText(kLevelFile);
+  ASSERT_TRUE(file);
+  const nlohmann::json records = nlohmann::json::parse(*file);
+  const std::optional<LevelsData> levels = readShippedLevels(w.game());
+  ASSERT_TRUE(levels);
   ASSERT_GE(records.size(), 30u);
+  ASSERT_EQ(levels->size(), records.size());
   for (auto it = records.begin(); it != records.end(); ++it) {
     SCOPED_TRACE(it.key());
     const nlohmann::json& look = (*it)["startDressup"];
-    auto& data = levelData(w, *it);
+    auto& data = girl_test::playLevel(w.t, levels->at(it.key()));
     auto& girl = w.t->create<oDrpGirl>(girl_test::kRoomCx, 900, 0);
+    const std::size_t before = w.game().console().lines().size();
     w.t.step(1);
+    EXPECT_EQ(w.game().console().lines().size(), before) << "a shipped look is put on whole";
     engine::SkeletonInstance& sk = girl.skeleton();
     EXPECT_EQ(sk.skin(), text(look["face"]));
     // The body parts show the face skin's own pictures.
@@ -91,7 +96,9 @@ TEST(DrpGirlStartLook, EveryShippedLevel) {
 }
 
 // Start looks built to show the order of the fields, white colours, and fields that cannot be
-// put on: each is left out with one line, the rest of the look is still put on.
+// put on: each is left out with one line, the rest of the look is still put on. The looks go
+// through a level record; the one with fields a record cannot carry is handed to the girl as
+// the level file's JSON.
 TEST(DrpGirlStartLook, OrderWhiteAndUnknownFields) {
   struct Case {
     const char* what;
@@ -99,6 +106,7 @@ TEST(DrpGirlStartLook, OrderWhiteAndUnknownFields) {
     std::vector<std::pair<std::string, std::string>> shows;
     std::vector<std::pair<std::string, engine::Colour>> colours;
     std::vector<std::string> logged;
+    bool asJson = false;
   };
   const engine::Colour eyesOwn = 0xF1D90D;  // the skeleton's own eye colour
   const std::vector<Case> cases = {
@@ -160,17 +168,19 @@ TEST(DrpGirlStartLook, OrderWhiteAndUnknownFields) {
         {"mk_brow_l", "mk_brow_l_11"}},
        {{"mk_eyes", eyesOwn}},
        {"field \"hat\"", "start look brow 2.5", "start look hair true",
-        "start look eyesColor \"blue\"", "start look lipColor -100"}},
+        "start look eyesColor \"blue\"", "start look lipColor -100"},
+       true},
   };
   GirlWorld w;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     nlohmann::json look = plainLook();
     for (auto it = k.changes.begin(); it != k.changes.end(); ++it) look[it.key()] = *it;
-    auto& data = levelData(w, {{"startDressup", look}});
+    auto& data = levelData(w, k.asJson ? plainLook() : look);
     auto& girl = w.t->create<oDrpGirl>(girl_test::kRoomCx, 900, 0);
     const std::size_t before = w.game().console().lines().size();
     w.t.step(1);
+    if (k.asJson) girl.applyStartLook(look);
     engine::SkeletonInstance& sk = girl.skeleton();
     for (const auto& [slot, name] : k.shows) EXPECT_EQ(shown(w.game(), sk, slot), name) << slot;
     for (const auto& [slot, colour] : k.colours) EXPECT_EQ(sk.slotColour(slot), colour) << slot;
@@ -194,7 +204,7 @@ TEST(DrpGirlStartLook, FirstRunKeepsTheIntroLaterRunsRebuild) {
   look["top"] = "ss_5";
   look["hair"] = 7;
   look["hairColor"] = 0x3322AA;
-  levelData(w, {{"startDressup", look}});
+  levelData(w, look);
   auto& girl = w.t->create<oDrpGirl>(girl_test::kRoomCx, 900, -55);
   girl.playAnimation("think");  // the task screen's intro
   girl.skeleton().setSlotColour("mk_eyes", 0x00FF00);
@@ -328,7 +338,7 @@ struct PhotoWorld : GirlWorld {
     look["bottom"] = "ss_3";
     look["hair"] = 9;
     look["hairColor"] = 3295089;
-    data = &levelData(*this, {{"startDressup", look}});
+    data = &levelData(*this, look);
     girl = &t->create<oDrpGirl>(girl_test::kRoomCx, 900, -50);
     girl->image_xscale = girl->image_yscale = 0.525f;
     t.step(1);

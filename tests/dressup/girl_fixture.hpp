@@ -10,6 +10,7 @@
 
 #include "dressup/girl/oDrpGirl.hpp"
 #include "dressup/girl/oGirlParrent.hpp"
+#include "dressup/level/oDrpData.hpp"
 #include "engine/gfx/png_io.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "support/harness.hpp"
@@ -42,6 +43,18 @@ struct GirlWorld {
 
   testing_support::TestGame t;
 };
+
+// The current level playing the record: the record stands at the current level position and a
+// new level object takes it up on its first frame, as on the task screen.
+inline oDrpData& playLevel(testing_support::TestGame& t, LevelRecord record) {
+  record.complete = false;
+  const std::string key = levelKey(t.g().levelSeria, t.g().levelIndex);
+  t.g().levelsData[key] = std::move(record);
+  auto& data = t->create<oDrpData>(0, 0, 0);
+  t.step(1);
+  EXPECT_EQ(data.level, &t.g().levelsData[key]);
+  return data;
+}
 
 // What a slot shows: the attachment's name, "<empty>" for the one-pixel empty sprite, "" for
 // nothing at all.

@@ -32,24 +32,19 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
   game.create<obj_bg>(0, 0, 2);
   game.room_goto(game.roomId("rMgDressupMain"));
   t.step(1);
-  const nlohmann::json records = shippedLevelRecords(game);
-  auto& data = game.create<oDrpData>(0, 0, 0);
+  const std::optional<LevelsData> records = readShippedLevels(game);
+  ASSERT_TRUE(records);
   // The dress-up layout: the things bar (240 high) at the bottom of the view, the category bar's
   // bottom edge at 140.
   const float scale = std::clamp((1024 - 240 - 100 - 140) / 1000.0f, 0.48f, 1.0f);
   oDrpMainBackground* bg = nullptr;
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);
-    ASSERT_TRUE(records.contains(shot.level));
-    data.level = records[shot.level];
-    engine::SpriteStore& store = game.sprites();
-    sprite_delete_safe(game, data.spLevelBackground);
-    data.spLevelBackground =
-        store.loadPng(game.files(), "sprites/miniGames/dressup/backgrounds/" +
-                                        data.level["background"].get<std::string>());
-    ASSERT_TRUE(store.exists(data.spLevelBackground));
-    store.setOrigin(data.spLevelBackground, store.info(data.spLevelBackground)->width / 2.0f,
-                    store.info(data.spLevelBackground)->height / 2.0f);
+    ASSERT_TRUE(records->contains(shot.level));
+    if (bg) bg->spBackground = engine::kNoSprite;  // the old level's picture goes with it
+    if (auto* old = game.first<oDrpData>()) old->destroy();
+    oDrpData& data = girl_test::playLevel(t, records->at(shot.level));
+    ASSERT_NE(data.spLevelBackground, sprGear(game));
 
     if (auto* old = game.first<oDrpGirl>()) old->destroy();
     auto& girl = game.create<oDrpGirl>(girl_test::kRoomCx, 700, -50);

@@ -206,7 +206,9 @@ namespace {
 
 struct PauseWorld : DialogWorld {
   PauseWorld() {
-    t->create<oDrpData>(0, 0, 0).eventArg1 = "lvl_3_2";
+    oDrpData& data = t->create<oDrpData>(0, 0, 0);
+    t.step();  // the level object sets its level up on its first frame
+    data.eventArg1 = "lvl_3_2";
     pauseBtn = &t->create<oPauseBtn>(60, 60, 0);
     t.step(2);
   }

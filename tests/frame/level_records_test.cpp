@@ -37,7 +37,13 @@ struct Package {
   }
 };
 
-std::optional<nlohmann::json> savedRecords(TestGame& t) { return t.readSavedJson(kLevelFile); }
+// The records as the game holds them: fields a test record leaves out take a new record's values.
+nlohmann::json normal(const nlohmann::json& records) { return levelsToJson(levelsFromJson(records)); }
+
+std::optional<nlohmann::json> savedRecords(TestGame& t) {
+  auto saved = t.readSavedJson(kLevelFile);
+  return saved ? std::optional(normal(*saved)) : std::nullopt;
+}
 
 TEST(LevelRecords, StartUpCases) {
   nlohmann::json played = {{"0_0", record(true, "park old")},
@@ -75,13 +81,13 @@ TEST(LevelRecords, StartUpCases) {
     }
     t.g().startAfterUpdate = c.afterUpdate;
     loadLevelRecords(t.game());
-    EXPECT_EQ(t.g().levelsData, c.levels);
-    EXPECT_EQ(savedRecords(t), c.file);
+    EXPECT_EQ(levelsToJson(t.g().levelsData), normal(c.levels));
+    EXPECT_EQ(savedRecords(t), c.file ? std::optional(normal(*c.file)) : std::nullopt);
     EXPECT_EQ(t.readSaved("dressup/levelsData.json.bad").has_value(), c.keptAside);
     if (c.afterUpdate && c.saved == played.dump()) {
       EXPECT_FALSE(t.g().levelsData.contains("9_9"));
-      EXPECT_EQ(t.g().levelsData["0_1"]["complete"], true) << "shipped value kept";
-      EXPECT_EQ(t.g().levelsData["0_0"]["name"], "park") << "other fields are the shipped ones";
+      EXPECT_TRUE(t.g().levelsData.at("0_1").complete) << "shipped value kept";
+      EXPECT_EQ(t.g().levelsData.at("0_0").name, "park") << "other fields are the shipped ones";
     }
   }
 }
@@ -90,7 +96,7 @@ TEST(LevelRecords, NoLevelFileAnywhereGivesNoRecords) {
   Package pkg(std::nullopt);
   TestGame t(pkg.options());
   loadLevelRecords(t.game());
-  EXPECT_EQ(t.g().levelsData, nlohmann::json::object());
+  EXPECT_TRUE(t.g().levelsData.empty());
 }
 
 TEST(LevelRecords, UpdateInterruptedBeforeTheMergedFileIsWrittenKeepsTheSavedFile) {
@@ -103,12 +109,12 @@ TEST(LevelRecords, UpdateInterruptedBeforeTheMergedFileIsWrittenKeepsTheSavedFil
   t.g().startAfterUpdate = true;
   loadLevelRecords(t.game());
   t->files().setBeforeRenameHook(nullptr);
-  EXPECT_EQ(savedRecords(t), played) << "the progress is still on disk";
+  EXPECT_EQ(savedRecords(t), normal(played)) << "the progress is still on disk";
 
   // The next start reads the intact file.
   t.g().startAfterUpdate = false;
   loadLevelRecords(t.game());
-  EXPECT_EQ(t.g().levelsData, played);
+  EXPECT_EQ(levelsToJson(t.g().levelsData), normal(played));
 }
 
 TEST(LevelRecords, UpdateWithUnreadableShippedFileKeepsTheSavedRecords) {
@@ -118,8 +124,8 @@ TEST(LevelRecords, UpdateWithUnreadableShippedFileKeepsTheSavedRecords) {
   ASSERT_TRUE(t->files().writeText(kLevelFile, played.dump()));
   t.g().startAfterUpdate = true;
   loadLevelRecords(t.game());
-  EXPECT_EQ(t.g().levelsData, played);
-  EXPECT_EQ(savedRecords(t), played);
+  EXPECT_EQ(levelsToJson(t.g().levelsData), normal(played));
+  EXPECT_EQ(savedRecords(t), normal(played));
 }
 
 }  // namespace
