@@ -18,7 +18,7 @@ public:
   // The white layer's scale: it covers every camera the screen fitting can make.
   static constexpr float kLayerScale = 900;
   // The least room between the prompt's letters and the year field's top line.
-  static constexpr float kPromptGap = 12;
+  static constexpr float kPromptGap = 24;
 
   bool start = true;
   int age = 0;

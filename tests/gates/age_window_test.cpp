@@ -221,7 +221,7 @@ TEST(AgeWindow, TextsPerLanguage) {
     const engine::SpriteInfo* prompt = t->sprites().info(w.text_str.id());
     ASSERT_NE(prompt, nullptr);
     EXPECT_LE(w.promptY, w.y - 180);
-    EXPECT_LE(w.promptY + prompt->bboxBottom + 1 - prompt->yorigin, w.y - 51 - 12 + 1e-3);
+    EXPECT_LE(w.promptY + prompt->bboxBottom + 1 - prompt->yorigin, w.y - 51 - obj_age_input_window::kPromptGap + 1e-3);
     EXPECT_GT(w.promptY - (prompt->yorigin - prompt->bboxTop), t.g().view_y + 30) << "below the link";
     openWheel(t);
     EXPECT_EQ(wheel(t)->get_age_loc_text2(0), c.title);
