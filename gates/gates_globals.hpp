@@ -9,4 +9,6 @@
 struct GatesGlobals {
   // The age gate in this launch: 0 not asked, 1 asked for and not yet shown, 2 shown.
   int show_age_window = 0;
+  // The age gate's font for years (opened on first use, kept for the run).
+  engine::FontId fnt_age = engine::kNoFont;
 };

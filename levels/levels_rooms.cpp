@@ -3,11 +3,13 @@
 #include "frame/core/subsystem_rooms.hpp"
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
+#include "gates/age/obj_age_input_controller.hpp"
 #include "gates/parental/obj_btnParental.hpp"
 
 void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
+    if (ageGateOnMenuEntry(game)) return;
     setup_view(game);
     game.create<obj_btnParental>(0, 0, -70);
     placeRoomFrame(game);

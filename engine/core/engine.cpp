@@ -191,7 +191,13 @@ void Engine::start(RoomId first) {
 }
 
 void Engine::applyRoomChange() {
-  if (pendingRoom_ == kNoRoom) return;
+  // A change asked for while a room is being entered (by its build or a room start event) leaves
+  // that room at once, before any of its instances steps. A chain longer than kMaxRoomHops (rooms
+  // that keep sending each other on) goes on in the next frame's change phase.
+  for (int hop = 0; hop < kMaxRoomHops && pendingRoom_ != kNoRoom; ++hop) enterPendingRoom();
+}
+
+void Engine::enterPendingRoom() {
   const RoomId target = pendingRoom_;
   pendingRoom_ = kNoRoom;
   pendingRestart_ = false;

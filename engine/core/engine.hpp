@@ -225,7 +225,10 @@ private:
   void adopt(std::unique_ptr<Instance> inst, float x, float y, int depth);
   static bool usable(const Instance* i) { return i->alive_ && i->active_; }
   void reclaim();
+  // Applies the room change asked for, and the changes asked for while entering the new room.
   void applyRoomChange();
+  void enterPendingRoom();
+  static constexpr int kMaxRoomHops = 8;
   void drawPhase();
   void advanceAnimation(Instance& inst);
 

@@ -48,7 +48,10 @@ public:
   virtual void showRewardedVideo(const std::string& placement) = 0;
 
   // --- consent module -------------------------------------------------------------------------
+  // The module asks the game through "cmp" reports: "age_gate" (it needs the user's age) and
+  // "consent_get" (its consent value can be read now). consent() is the value it holds.
   virtual int consent() const = 0;
+  // Hands over the user's age in whole years.
   virtual void setAge(int years) = 0;
 
   // Called once at the beginning of every frame.
@@ -83,6 +86,7 @@ struct SimulatedAdScript {
   int showFrames = 180;
   float bannerW = 320, bannerH = 50;
   float safeTop = 0;
+  // The value the consent module holds.
   int consentValue = 1;
 };
 
@@ -109,6 +113,13 @@ public:
   void showRewardedVideo(const std::string& placement) override;
   int consent() const override { return script_.consentValue; }
   void setAge(int years) override;
+  // The consent module's two reports, posted at once (delivered on the next frame), whatever the
+  // script says: the simulated module asks only when a test or a run tells it to.
+  void requestAge() const { reportConsentModule("age_gate"); }
+  void announceConsent() const { reportConsentModule("consent_get"); }
+  void reportConsentModule(const char* action) const {
+    report({{"id", "iron_source"}, {"type", "cmp"}, {"action", action}});
+  }
   void update() override;
   std::vector<View> views() const override;
 

@@ -85,6 +85,38 @@ TEST(EngineFrame, PhaseOrderAcrossARoomChange) {
   EXPECT_EQ(r.t->roomName(), "b");
 }
 
+TEST(EngineFrame, ChangeAskedWhileEnteringARoomLeavesItBeforeItsInstancesAct) {
+  TwoRooms r;
+  // Room "c" places logger C and sends the game on to "b" from its build.
+  const engine::RoomId c = r.t->addRoom({"c", 575, 1024, [&r](engine::Engine& e) {
+                                           e.create<Logger>(0, 0, 0, &r.log, "C");
+                                           e.room_goto(r.b);
+                                         }});
+  r.t->start(r.a);
+  auto& p = r.t->create<Logger>(0, 0, 5, &r.log, "P");
+  p.persistent = true;
+  r.log.clear();
+  p.stepHook = [&](Logger&) { r.t->room_goto(c); };
+  r.t.step();
+  p.stepHook = nullptr;
+  // "c" is entered and left within the change phase: its room start and end run, nothing of it
+  // steps or draws, and "b" is the room of the next frame.
+  EXPECT_EQ(r.log, (Log{"A:begin", "P:begin", "A:step", "P:step", "A:end", "P:end", "A:roomend",
+                        "P:roomend", "A:freed", "C:create", "P:roomstart", "C:roomstart",
+                        "P:roomend", "C:roomend", "C:freed", "B:create", "P:roomstart",
+                        "B:roomstart"}));
+  EXPECT_EQ(r.t->roomName(), "b");
+  EXPECT_EQ(r.t->pendingRoom(), engine::kNoRoom);
+
+  // Two rooms that keep sending each other on: each frame moves a bounded number of hops and the
+  // frames go on.
+  r.t->setRoomBuild("a", [&r](engine::Engine& e) { e.room_goto(r.b); });
+  r.t->setRoomBuild("b", [&r](engine::Engine& e) { e.room_goto(r.a); });
+  r.t->room_goto(r.a);
+  r.t.step(3);
+  EXPECT_NE(r.t->pendingRoom(), engine::kNoRoom);
+}
+
 TEST(EngineFrame, ChangeAskedWhileDrawingAppliesAtTheEndOfTheFrame) {
   struct Asker : engine::Instance {
     engine::RoomId target = engine::kNoRoom;

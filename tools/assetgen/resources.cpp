@@ -52,9 +52,11 @@ Look lookOf(const std::string& name) {
               cairo_fill(cr);
             }};
   if (name == "spr_empty_1px" || name == "spEmty1") return {1, 1, [](cairo_t*, int, double, double) {}};
+  // The age gate's layers are drawn 900 times their size around the middle of the reference
+  // area: 2 x 2 pixels (origin at the centre) cover any camera up to 1440 units high.
   if (name == "spr_age_white_mask")
-    return {1, 1, [](cairo_t* cr, int, double, double) {
-              cairo_rectangle(cr, 0, 0, 1, 1);
+    return {2, 2, [](cairo_t* cr, int, double w, double h) {
+              cairo_rectangle(cr, 0, 0, w, h);
               setColor(cr, {1, 1, 1});
               cairo_fill(cr);
             }};
@@ -66,13 +68,16 @@ Look lookOf(const std::string& name) {
               setColor(cr, hex(0x4a2a5a), 0.55);
               cairo_fill(cr);
             }};
-  if (name == "spr_age_grey_mask" || name == "spr_shop_prize_bg")
-    return {1, 1, [name](cairo_t* cr, int, double, double) {
+  if (name == "spr_age_grey_mask")
+    return {2, 2, [](cairo_t* cr, int, double w, double h) {
+              cairo_rectangle(cr, 0, 0, w, h);
+              setColor(cr, {0.5, 0.5, 0.5}, 0.6);
+              cairo_fill(cr);
+            }};
+  if (name == "spr_shop_prize_bg")
+    return {1, 1, [](cairo_t* cr, int, double, double) {
               cairo_rectangle(cr, 0, 0, 1, 1);
-              if (name == "spr_age_grey_mask")
-                setColor(cr, {0.5, 0.5, 0.5}, 0.6);
-              else
-                setColor(cr, hex(0x4a2a5a), 0.55);
+              setColor(cr, hex(0x4a2a5a), 0.55);
               cairo_fill(cr);
             }};
   if (name == "spMainGirlShadow")
@@ -113,9 +118,14 @@ Look lookOf(const std::string& name) {
               cairo_fill(cr);
             }};
   if (name == "spr_age_window")
+    // The wheel's white title is drawn 180 above the centre, on the blue head of the frame; the
+    // white field below holds the rows and the OK and Cancel labels.
     return {420, 480, [](cairo_t* cr, int, double w, double h) {
               glossyPanel(cr, 4, 4, w - 8, h - 8, 40, pal::sky, 8);
-              roundedRect(cr, 24, 24, w - 48, h - 56, 28);
+              roundedRect(cr, 24, 22, w - 48, 80, 26);
+              setColor(cr, hex(0x3d8fd6));
+              cairo_fill(cr);
+              roundedRect(cr, 24, 112, w - 48, h - 144, 28);
               setColor(cr, {1, 1, 1});
               cairo_fill(cr);
             }};
