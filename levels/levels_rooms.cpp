@@ -4,6 +4,7 @@
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/task/oDrpTaskController.hpp"
 
 void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
@@ -15,7 +16,7 @@ void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rMgDressupTask", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
     setup_view(game);
-    placeRoomFrame(game);
     placeDrpData(game);
+    game.create<oDrpTaskController>(0, 0, 0);
   });
 }
