@@ -23,7 +23,7 @@ std::string tagCountPicturePath(int count);
 inline constexpr const char* kTagSparksFile = "sprites/tags/tag_sparks.json";
 
 class oDrpLevelTag : public GameObject {
-public:
+ public:
   static constexpr float kTopScale = 1.25f;
   static constexpr float kScaleStep = 0.07f;
 
@@ -59,7 +59,7 @@ public:
   int count() const;
   engine::SkeletonInstance* sparks() { return sparks_ ? &*sparks_ : nullptr; }
 
-private:
+ private:
   void loadPictures();  // timer 0
   void grow();          // timer 1
   void top();           // timer 2

@@ -5,7 +5,7 @@
 #include "frame/core/game.hpp"
 
 class oDrpLevelTagsBar : public GameObject {
-public:
+ public:
   static constexpr float kTop = 150;
   static constexpr float kRowStep = 40;
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kFirstTagAlarm = 8;
 
-float addTenth(float alpha) { return std::min(1.0f, std::round((alpha + 0.1f) * 10) / 10); }
+float addTenth(float alpha) {
+  return std::min(1.0f, std::round((alpha + 0.1f) * 10) / 10);
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void oDpTaskTags::readTags() {
   tagsNumber = static_cast<int>(names.size());
   tagsArr.clear();
   for (const std::string& name : names)
-    tagsArr.push_back(loadSprite(game, tagPicturePath(name, gl.current_mod), tagPictureCacheName(name)));
+    tagsArr.push_back(
+        loadSprite(game, tagPicturePath(name, gl.current_mod), tagPictureCacheName(name)));
 }
 
 void oDpTaskTags::backToMenu(const std::string& why) {

@@ -16,7 +16,7 @@
 inline constexpr const char* kTaskTagBarFile = "sprites/miniGames/dressup/task/strip.json";
 
 class oDpTaskTags : public GameObject {
-public:
+ public:
   static constexpr int kShownTags = 4;
 
   const char* objectName() const override { return "oDpTaskTags"; }
@@ -39,7 +39,7 @@ public:
   engine::PlayId& tagSound(int k);
   engine::SkeletonInstance* band() { return band_ ? &*band_ : nullptr; }
 
-private:
+ private:
   void readTags();        // timer 0
   void fadeInTag(int k);  // timers 8..11
   void backToMenu(const std::string& why);

@@ -6,16 +6,17 @@
 #include "engine/skeleton/skeleton_instance.hpp"
 #include "frame/core/game.hpp"
 
-inline constexpr const char* kTaskCloudFile = "sprites/miniGames/dressup/task/cloud/dream_cloud.json";
+inline constexpr const char* kTaskCloudFile =
+    "sprites/miniGames/dressup/task/cloud/dream_cloud.json";
 
 class oDrpTaskCloud : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpTaskCloud"; }
   void onCreate() override;
   void onStep() override;
   void onDraw() override;
   engine::SkeletonInstance* skeleton() { return skeleton_ ? &*skeleton_ : nullptr; }
 
-private:
+ private:
   std::optional<engine::SkeletonInstance> skeleton_;
 };

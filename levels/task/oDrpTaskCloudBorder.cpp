@@ -34,7 +34,8 @@ void oDrpTaskCloudBorder::onDraw() {
   const oDrpData* data = game().first<oDrpData>();
   const CutKey key{mask->contentVersion(), mask->cutTexture,
                    data ? data->spLevelBackground : engine::kNoSprite, w, h};
-  if (cutKey_ == key && cut_ != engine::kNoTexture && renderer.textureSize(cut_, nullptr, nullptr)) {
+  if (cutKey_ == key && cut_ != engine::kNoTexture &&
+      renderer.textureSize(cut_, nullptr, nullptr)) {
     gfx.drawSurface(cut_, gl.view_x, gl.view_y);
     return;
   }

@@ -13,7 +13,7 @@
 inline constexpr const char* kTaskCloudEdgeFile = "sprites/miniGames/dressup/task/cloud/left.json";
 
 class oDrpTaskCloudBorder : public GameObject {
-public:
+ public:
   static constexpr float kEdgeScale = 0.8f;
 
   const char* objectName() const override { return "oDrpTaskCloudBorder"; }
@@ -32,7 +32,7 @@ public:
   };
   std::array<EdgePlace, 4> edgePlaces() const;
 
-private:
+ private:
   void drawEdge(const EdgePlace& place);
   void freeSurfaces();
   std::optional<engine::SkeletonInstance> edge_;

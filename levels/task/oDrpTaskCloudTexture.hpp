@@ -11,7 +11,7 @@ inline constexpr const char* kTaskCloudMaskFile =
     "sprites/miniGames/dressup/task/cloud/dream_cloud2.json";
 
 class oDrpTaskCloudTexture : public GameObject {
-public:
+ public:
   const char* objectName() const override { return "oDrpTaskCloudTexture"; }
   ~oDrpTaskCloudTexture() override { freeSurface(); }
 
@@ -27,7 +27,7 @@ public:
   // Changes whenever the mask's picture changes (the cloud opening, a new surface).
   int contentVersion() const { return contentVersion_; }
 
-private:
+ private:
   void freeSurface();
   std::optional<engine::SkeletonInstance> skeleton_;
   engine::TextureHandle surface_ = engine::kNoTexture;

@@ -18,7 +18,9 @@
 namespace {
 
 // Opacity steps of a tenth that land on 1 exactly after ten.
-float addTenth(float alpha) { return std::min(1.0f, std::round((alpha + 0.1f) * 10) / 10); }
+float addTenth(float alpha) {
+  return std::min(1.0f, std::round((alpha + 0.1f) * 10) / 10);
+}
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 inline constexpr std::array<std::string_view, 3> kTaskGestures = {"head", "idea", "think"};
 
 class oDrpTaskController : public GameObject {
-public:
+ public:
   static constexpr int kFadeAlarm = 5;
   static constexpr int kFadeDepth = -100;
 
@@ -38,7 +38,7 @@ public:
   // The source of the "enter" event: where the player came from.
   std::string enterSource() const;
 
-private:
+ private:
   void createWidgets();  // timer 0
   void createGirl();     // timer 1
   void fadeGirlIn();     // timer 2

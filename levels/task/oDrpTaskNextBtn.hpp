@@ -5,7 +5,7 @@
 inline constexpr const char* kTaskNextBtnFile = "sprites/miniGames/dressup/task/nextBtn.png";
 
 class oDrpTaskNextBtn : public oButtonParrent {
-public:
+ public:
   const char* objectName() const override { return "oDrpTaskNextBtn"; }
   // Tapped at least once.
   bool pressed = false;

@@ -1,12 +1,12 @@
 #pragma once
 // A started game on the main menu (the shipped level records, no tutorial) that goes to the task
 // screen as the menu's buttons do, with helpers to read the screen's objects.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "dressup/girl/oDrpGirl.hpp"
 #include "dressup/level/oDrpData.hpp"
