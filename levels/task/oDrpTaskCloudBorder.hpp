@@ -1,9 +1,9 @@
 #pragma once
-// The level's background inside the dream cloud: once the cloud's mask exists it draws, every
-// frame, the level background centred in a view-sized surface, frames it with the cloud edge on
-// all four sides and shows the surface through the mask at the view's top-left corner. The cut
-// out picture is made again only when the mask, the background or the view changed (once the
-// cloud is open, every frame draws the same picture).
+// The level's background inside the dream cloud: once the cloud's mask exists it shows, every
+// frame, the level background centred in a view-sized surface and framed with the cloud edge on
+// all four sides, through the mask, at the view's top-left corner. The surface and its cut-out
+// are made again only when the mask, the background or the view changed (once the cloud is
+// open, every frame shows the same picture).
 #include <array>
 #include <optional>
 

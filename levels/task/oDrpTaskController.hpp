@@ -9,6 +9,7 @@
 // Timer 5 is the white fade, armed by the skip button (1 frame) and by the end of the tags
 // (60 frames).
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/audio/audio.hpp"
