@@ -5,6 +5,7 @@
 #include "frame/view/setup_view.hpp"
 #include "gates/age/obj_age_input_controller.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/task/oDrpTaskController.hpp"
 
 void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
@@ -17,7 +18,7 @@ void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rMgDressupTask", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
     setup_view(game);
-    placeRoomFrame(game);
     placeDrpData(game);
+    game.create<oDrpTaskController>(0, 0, 0);
   });
 }

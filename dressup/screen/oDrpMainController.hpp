@@ -7,4 +7,8 @@ class oDrpMainController : public GameObject {
 public:
   const char* objectName() const override { return "oDrpMainController"; }
   void onCreate() override;
+
+  // The banner's top offset plus its height while a banner shows, else 0 (the level tag
+  // counters stand that much lower).
+  float bannerOffsetY = 0;
 };

@@ -2,6 +2,7 @@
 // below the advertising banner.
 #include <gtest/gtest.h>
 
+#include "dressup/level/LevelRecord.hpp"
 #include "engine/platform/ad_mediation.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/coins/add_fly_money.hpp"
@@ -127,6 +128,9 @@ TEST(CoinPanel, StepsDownBelowTheBanner) {
     TestGame t;
     bool bannerUp = false;
     t->setAdMediation(std::make_unique<BannerSwitch>(&bannerUp));
+    // A level to play, so the task screen stays.
+    t.g().levelSeria = t.g().levelIndex = 0;
+    t.g().levelsData[levelKey(0, 0)] = newLevelRecord();
     t.startAt(c.photo ? "rMgDressupPrize" : "rMgDressupTask");
     mediation* ads = nullptr;
     if (c.service) {

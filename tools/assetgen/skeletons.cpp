@@ -384,7 +384,7 @@ void sparksOnce(Pack& pack, const std::string& path, const std::string& imageNam
     const double a = i * 2 * M_PI / count + (k % 100) / 200.0;
     const double r = spread * (0.55 + (k % 40) / 100.0);
     const std::string bone = "s" + std::to_string(i);
-    s.b.bone(bone, "root", std::cos(a) * r, std::sin(a) * r * 0.8, 0, 0.01, 0.01);
+    s.b.bone(bone, "root", std::cos(a) * r, std::sin(a) * r * 0.8);
     s.b.slot(bone, bone, "spark");
     s.b.region("default", bone, "spark", 0, 0, size, size, imageName);
     const double t0 = (k % 10) * duration / 25;
@@ -452,7 +452,7 @@ void menuHearts(Pack& pack) {
 void taskStrip(Pack& pack) {
   Skel s(pack, "sprites/miniGames/dressup/task/strip.json", 600, 200);
   s.b.bone("root", "", 0, 0);
-  s.b.bone("band", "root", 0, 0, 0, 0.01, 1);
+  s.b.bone("band", "root", 0, 0);
   s.b.slot("band", "band", "band");
   s.image("band", "band", "strip/band", 580, 180, 0, 0, [](cairo_t* cr, double w, double h) {
     glossyPanel(cr, 6, 6, w - 12, h - 12, 50, hex(0xfff0f8), 8);
@@ -488,7 +488,7 @@ void dreamCloud(Pack& pack, bool mask) {
                                 : "sprites/miniGames/dressup/task/cloud/dream_cloud.json";
   Skel s(pack, path, 620, 820);
   s.b.bone("root", "", 0, 0);
-  s.b.bone("cloud", "root", 0, 120, 0, 0.05, 0.05);
+  s.b.bone("cloud", "root", 0, 120);
   s.b.slot("cloud", "cloud", "cloud");
   s.image("cloud", "cloud", mask ? "cloud/mask" : "cloud/outline", 620, 820, 0, 0, [mask](cairo_t* cr, double w, double h) {
     cloudShape(cr, w, h);
