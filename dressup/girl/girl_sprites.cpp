@@ -36,3 +36,11 @@ engine::SpriteId spMainGirlShadow(Game& game) {
   }
   return id;
 }
+
+void freeGirlSprites(Game& game) {
+  for (engine::SpriteId* id : {&game.globals.spMainGirl, &game.globals.spMainGirlShadow}) {
+    // The shared empty pixel stands in for a missing shadow; it stays.
+    if (*id != game.globals.spr_empty_1px) sprite_delete_safe(game, *id);
+    *id = engine::kNoSprite;
+  }
+}

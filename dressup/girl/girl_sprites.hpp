@@ -1,5 +1,6 @@
 #pragma once
-// The girl's own sprites: her skeleton and her shadow, loaded once and kept for the run.
+// The girl's own sprites: her skeleton and her shadow, loaded on first use and kept through the
+// purge room while she walks the level's screens; freed once no girl is left.
 #include "engine/gfx/sprites.hpp"
 
 class Game;
@@ -13,3 +14,5 @@ engine::SpriteId spMainGirl(Game& game);
 // The six-frame shadow strip `spMainGirlShadow`, origin at the centre of a frame; the empty
 // one-pixel sprite when its file is missing.
 engine::SpriteId spMainGirlShadow(Game& game);
+// Frees both once no girl is left (the next girl loads them again).
+void freeGirlSprites(Game& game);

@@ -97,7 +97,10 @@ void oDrpGirl::onCreate() {
 
 void oDrpGirl::onRoomStart() {
   const std::string& room = game().roomName();
-  if (room != "rMgDressupTask" && room != "rMgDressupMain" && room != "rm_free_res") destroy();
+  if (room == "rMgDressupTask" || room == "rMgDressupMain" || room == "rm_free_res") return;
+  destroy();
+  // Her pictures are the largest the game holds: gone with the last girl.
+  if (game().count<oGirlParrent>() == 0) freeGirlSprites(game());
 }
 
 // --- start look ----------------------------------------------------------------------------------

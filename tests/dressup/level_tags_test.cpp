@@ -9,7 +9,7 @@
 #include "dressup/leveltags/oDrpLevelTag.hpp"
 #include "dressup/leveltags/oDrpLevelTagsBar.hpp"
 #include "dressup/screen/oDrpMainController.hpp"
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "frame/background/obj_bg.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/startup/obj_start.hpp"
@@ -251,7 +251,7 @@ TEST(LevelTags, ALevelWithoutTagsHasNoCounters) {
 // counters at 2, 1 and 0, the middle one at the top of its rise, sparkling.
 TEST(LevelTagScreens, ThreeCountersOneRising) {
   testing_support::HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   TagWorld w({kCute, kGlam, kCool}, 0, o);
   w.t->create<obj_bg>(0, 0, 2).onRoomStart();
   w.choose("top", {kCute});

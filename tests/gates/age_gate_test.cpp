@@ -99,6 +99,7 @@ TEST(AgeGateWatcher, ARequestAwayFromTheMenuWaitsForTheNextVisit) {
     TestGame t;
     bootToMenu(t);
     t.g().firstMenuEnter = false;  // the chooser stays open
+    t.g().levelSeria = t.g().levelIndex = 0;  // and the task screen has a level to play
     t->room_goto(t->roomId(room));
     t.step(2);
     ads(t).requestAge();

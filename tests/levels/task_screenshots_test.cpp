@@ -2,7 +2,7 @@
 // frames are kept in the build tree (test_output/levels) for a look by eye; the test checks that
 // the level's background shows inside the cloud and nowhere outside it, and that the white fade
 // covers the screen.
-#include "engine/gfx/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
 #include "task_fixture.hpp"
 
 namespace {
@@ -25,7 +25,7 @@ TEST(TaskScreens, TwoLevelsWithTheirTagsInTheCloud) {
   };
   const Shot shots[] = {{"task_0_2.png", 0, 2, 3}, {"task_2_1.png", 2, 1, 4}};
   testing_support::HarnessOptions o;
-  o.makeRenderer = [] { return engine::makeSdlRenderer(engine::SdlCanvasConfig{}); };
+  o.makeRenderer = testing_support::makeGameCanvas;
   task_test::TaskWorld w(o);
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);

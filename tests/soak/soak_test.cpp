@@ -11,6 +11,7 @@
 #include "frame/rooms/obj_free_res.hpp"
 #include "frame/rooms/obj_swap_room.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
+#include "frame/sprites/loadSprite.hpp"
 #include "frame/touch/spEmty1.hpp"
 #include "support/harness.hpp"
 
@@ -104,6 +105,7 @@ TEST(Soak, RandomInputOverEveryRoomKeepsTheInstanceCountFlat) {
   }
   // Pictures the game makes on first use and keeps for the run exist before the first census too.
   spEmty1(soak.t().game());
+  sprEmpty1px(soak.t().game());
   const Census first = soak.settleOnMenu();
   ASSERT_GT(first.instances, 0u);
 
