@@ -4,6 +4,7 @@
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/album/oAlbumController.hpp"
 
 void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
@@ -17,5 +18,10 @@ void registerLevelsRooms(Game& game) {
     setup_view(game);
     placeRoomFrame(game);
     placeDrpData(game);
+  });
+  game.setRoomBuild("rAlbum", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    game.create<oAlbumController>(0, 0, 0);
   });
 }
