@@ -92,7 +92,7 @@ inline void writeAlbum(TestGame& t, const std::vector<AlbumEntry>& entries) {
 
 // A portrait of the level in the save area (a girl picture of the package).
 inline void writePortrait(TestGame& t, int series, int index) {
-  const auto girl = t->files().readPackageText("sprites/menu/serias/startGirl/1.png");
+  const auto girl = t->files().readPackageText("sprites/menu/serias/startGirl/active/1.png");
   ASSERT_TRUE(girl);
   ASSERT_TRUE(t->files().writeText(portraitFile(series, index), *girl));
 }
