@@ -5,6 +5,7 @@
 #include "frame/view/setup_view.hpp"
 #include "gates/age/obj_age_input_controller.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/album/oAlbumController.hpp"
 #include "levels/task/oDrpTaskController.hpp"
 
 void registerLevelsRooms(Game& game) {
@@ -20,5 +21,10 @@ void registerLevelsRooms(Game& game) {
     setup_view(game);
     placeDrpData(game);
     game.create<oDrpTaskController>(0, 0, 0);
+  });
+  game.setRoomBuild("rAlbum", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    game.create<oAlbumController>(0, 0, 0);
   });
 }

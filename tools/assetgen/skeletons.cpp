@@ -184,10 +184,11 @@ void giftBox(Pack& pack) {
     s.b.slot(sq, "place_" + std::to_string(i + 1), "square");
     s.b.region("default", sq, "square", 0, 0, 270, 270, "gift/square");
   }
-  // thing 1 in the middle, thing 2 right, thing 3 left; the unpainted picture lies over the painted one
+  // thing 1 in the middle, thing 2 right, thing 3 left; the unpainted picture ("item_") lies
+  // under the painted one ("slot_"), which the box tints with the thing's colour
   const int place[3] = {2, 3, 1};
-  for (int n = 1; n <= 3; ++n) s.b.slot("slot_" + std::to_string(n), "place_" + std::to_string(place[n - 1]));
   for (int n = 1; n <= 3; ++n) s.b.slot("item_" + std::to_string(n), "place_" + std::to_string(place[n - 1]));
+  for (int n = 1; n <= 3; ++n) s.b.slot("slot_" + std::to_string(n), "place_" + std::to_string(place[n - 1]));
   s.b.slot("box", "box", "box");
   s.b.slot("lid", "lid", "lid");
   {

@@ -1,0 +1,113 @@
+#pragma once
+// A booted game for the collection window, the gift box and the album: analytics read back as
+// "category:attributes", the likes store's received lists set directly, album files and portraits
+// written into the save area, and the frames kept for a look by eye (test_output/levels).
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dressup/catalogue/scDressupGetThings.hpp"
+#include "dressup/likes/oLikesThingsController.hpp"
+#include "engine/data/protected_map.hpp"
+#include "engine/gfx/png_io.hpp"
+#include "engine/platform/analytics.hpp"
+#include "frame/sound/snd.hpp"
+#include "levels/album/AlbumEntry.hpp"
+#include "support/harness.hpp"
+
+namespace levels_test {
+
+using testing_support::HarnessOptions;
+using testing_support::TestGame;
+
+inline constexpr float kCx = 287.5f, kCy = 512;
+
+// The events sent so far (the "all_sessions" copy of each), as category + ":" + attributes.
+inline std::vector<std::string> events(TestGame& t, std::string_view category = "") {
+  std::vector<std::string> out;
+  constexpr std::string_view kAll = "_all_sessions";
+  auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics());
+  if (!sim) return out;
+  for (const engine::AnalyticsEvent& e : sim->events()) {
+    const std::string_view name = e.name;
+    const auto plus = name.find('+');
+    if (plus == std::string_view::npos || !name.ends_with(kAll)) continue;
+    std::string line(name.substr(plus + 1, name.size() - plus - 1 - kAll.size()));
+    if (e.hasAttributes) line += ":" + e.attributes;
+    if (line.starts_with(std::string(category))) out.push_back(std::move(line));
+  }
+  return out;
+}
+
+inline void clearEvents(TestGame& t) {
+  if (auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics())) sim->clear();
+}
+
+// category:{"a":{"b":"<launch count>"}} for the path a, b.
+inline std::string ev(TestGame& t, const std::string& category, const std::vector<std::string>& path) {
+  std::string inner = "\"" + std::to_string(t.g().run_count) + "\"";
+  for (auto it = path.rbegin(); it != path.rend(); ++it) inner = "{\"" + *it + "\":" + inner + "}";
+  return category + ":" + inner;
+}
+
+// Boots the desktop game into the main menu (services made, cross-fade over).
+inline void bootToMenu(TestGame& t) {
+  t.start();
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }, 1200));
+  t.step(15);
+  clearEvents(t);
+}
+
+// Taps the middle of an instance once no press lock runs, then lets its action come.
+inline void press(TestGame& t, const engine::Instance& inst, int after = 8) {
+  t.step(11);
+  const float x = inst.x, y = inst.y;
+  t.tap(x, y);
+  t.step(after);
+}
+
+inline oLikesThingsController& store(TestGame& t) { return *t->first<oLikesThingsController>(); }
+
+// The first n collectibles of a category (catalogue order) as received.
+inline void receive(TestGame& t, WearCategory category, int n) {
+  std::vector<int>& list = store(t).receivedCollectibles[std::to_string(static_cast<int>(category))];
+  list.clear();
+  for (const stThing& thing : scDressupGetThings(category))
+    if (thing.collection && static_cast<int>(list.size()) < n) list.push_back(thing.attachmentIndex);
+}
+
+inline bool playing(TestGame& t, std::string_view sound) {
+  return t->audio().isSoundPlaying(soundAsset(t.game(), sound));
+}
+
+// The album file with these entries under "0", "1", ...
+inline void writeAlbum(TestGame& t, const std::vector<AlbumEntry>& entries) {
+  nlohmann::json map = nlohmann::json::object();
+  for (std::size_t i = 0; i < entries.size(); ++i) map[std::to_string(i)] = entries[i].toJson();
+  ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kAlbumFile, map));
+}
+
+// A portrait of the level in the save area (a girl picture of the package).
+inline void writePortrait(TestGame& t, int series, int index) {
+  const auto girl = t->files().readPackageText("sprites/menu/serias/startGirl/active/1.png");
+  ASSERT_TRUE(girl);
+  ASSERT_TRUE(t->files().writeText(portraitFile(series, index), *girl));
+}
+
+inline std::filesystem::path outputDir() {
+  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "levels";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline void keepPng(const std::string& file, const engine::Image& img) {
+  auto png = engine::encodePng(img);
+  ASSERT_TRUE(png);
+  std::ofstream(outputDir() / file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
+
+}  // namespace levels_test
