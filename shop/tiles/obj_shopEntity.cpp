@@ -139,8 +139,10 @@ void obj_shopEntity::onTimerActivated(bool isNew) {
 
 void obj_shopEntity::onStep() {
   auto* button = game().get<obj_shopPurchaseBtn>(oShopEntityBtn);
-  // 1.
-  if (button) button->visible = !isEntityBlocked;
+  // 1. A blocked coins tile shows its button all the same (greyed, presses ignored): the tile's
+  // drawing shows it again each frame, so it never leaves the screen.
+  if (button)
+    button->visible = !isEntityBlocked || currentBtnType == static_cast<int>(ShopTileType::coins);
   // 2.
   if (!pulse) return;
   const float phase = std::fmod(static_cast<float>(pulse_time) * 3 / pulse_timer, 1.0f);
@@ -179,11 +181,7 @@ void obj_shopEntity::onDraw() {
   switch (static_cast<ShopTileType>(currentBtnType)) {
     case ShopTileType::coins:
       drawTitle(spCoinTitle_);
-      if (isEntityBlocked) {
-        drawDim(w * image_xscale, h * image_yscale);
-        // A blocked coins tile shows its button, greyed.
-        if (auto* button = game.get<obj_shopPurchaseBtn>(oShopEntityBtn)) button->visible = true;
-      }
+      if (isEntityBlocked) drawDim(w * image_xscale, h * image_yscale);
       break;
     case ShopTileType::gift:
       drawTitle(spGiftTitle_);

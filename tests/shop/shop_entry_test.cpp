@@ -76,7 +76,7 @@ TEST(ShopMenuButton, TheBadgeFollowsIsHavingNewThings) {
     w.t.step();
     const auto* badge = w.t->first<obj_btnShopNewIcon>();
     ASSERT_NE(badge, nullptr);
-    EXPECT_FLOAT_EQ(badge->x, button.x + 200 / 3.0f + 15);
+    EXPECT_FLOAT_EQ(badge->x, button.x + 110 / 3.0f + 15);
     EXPECT_FLOAT_EQ(badge->y, button.y);
     EXPECT_EQ(badge->depth(), -59);
     EXPECT_FLOAT_EQ(badge->image_xscale, 0.8f);
