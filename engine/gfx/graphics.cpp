@@ -1,5 +1,6 @@
 #include "engine/gfx/graphics.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -258,6 +259,39 @@ void Graphics::drawRect(float x1, float y1, float x2, float y2, Colour colour, f
                c = vert(x2, y2, colour, alpha), d = vert(x1, y2, colour, alpha);
   const Vertex q[6] = {a, b, c, a, c, d};
   submit(kNoTexture, q, 6);
+}
+
+void Graphics::drawRoundRect(float x1, float y1, float x2, float y2, float radius,
+                             Colour colour, float alpha) {
+  const float l = std::min(x1, x2), r = std::max(x1, x2);
+  const float t = std::min(y1, y2), b = std::max(y1, y2);
+  if (!(r > l) || !(b > t)) return;
+  const float rad = std::clamp(std::isfinite(radius) ? radius : 0.0f, 0.0f, std::min(r - l, b - t) / 2);
+  if (rad <= 0) {
+    drawRect(l, t, r, b, colour, alpha);
+    return;
+  }
+  // The outline runs clockwise on screen through the four corner arcs; the shape is convex, so a
+  // fan from its centre covers it without overlaps.
+  constexpr int kArcSteps = 8;
+  const float cx = (l + r) / 2, cy = (t + b) / 2;
+  const std::array<std::array<float, 3>, 4> corners = {{{r - rad, t + rad, -90.0f},
+                                                        {r - rad, b - rad, 0.0f},
+                                                        {l + rad, b - rad, 90.0f},
+                                                        {l + rad, t + rad, 180.0f}}};
+  std::vector<Vertex> outline;
+  outline.reserve(4 * (kArcSteps + 1));
+  for (const auto& [ox, oy, from] : corners)
+    for (int k = 0; k <= kArcSteps; ++k) {
+      const float a = (from + 90.0f * k / kArcSteps) * kPi / 180.0f;
+      outline.push_back(vert(ox + rad * std::cos(a), oy + rad * std::sin(a), colour, alpha));
+    }
+  const Vertex centre = vert(cx, cy, colour, alpha);
+  std::vector<Vertex> fan;
+  fan.reserve(outline.size() * 3);
+  for (std::size_t k = 0; k < outline.size(); ++k)
+    fan.insert(fan.end(), {centre, outline[k], outline[(k + 1) % outline.size()]});
+  submit(kNoTexture, fan.data(), static_cast<int>(fan.size()));
 }
 
 void Graphics::drawTriangle(float x1, float y1, float x2, float y2, float x3, float y3,

@@ -53,6 +53,10 @@ public:
                       float alpha = 1);
   // Filled rectangle between two corners.
   void drawRect(float x1, float y1, float x2, float y2, Colour colour, float alpha);
+  // Filled rectangle between two corners with round corners of `radius` (at most half the shorter
+  // side); every pixel is covered once, so a translucent one has one even opacity.
+  void drawRoundRect(float x1, float y1, float x2, float y2, float radius, Colour colour,
+                     float alpha);
   void drawTriangle(float x1, float y1, float x2, float y2, float x3, float y3, Colour colour,
                     float alpha);
   // A line `width` pixels thick.

@@ -21,6 +21,7 @@ enum class Key : std::uint16_t {
   Escape, Back, Return, Space, Tab, Backspace, Delete,
   Left, Right, Up, Down,
   LeftShift, RightShift, LeftCtrl, RightCtrl, LeftAlt, RightAlt,
+  Insert,
 };
 
 struct TouchPoint {

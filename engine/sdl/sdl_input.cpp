@@ -29,6 +29,7 @@ std::optional<Key> keyFromSdl(std::int32_t sdlKey) {
     case SDLK_RCTRL: return Key::RightCtrl;
     case SDLK_LALT: return Key::LeftAlt;
     case SDLK_RALT: return Key::RightAlt;
+    case SDLK_INSERT: return Key::Insert;
     default: return std::nullopt;
   }
 }

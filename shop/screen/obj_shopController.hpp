@@ -1,8 +1,54 @@
 #pragma once
-// Stand-in until the real one lands: the shop's controller. Others only ask whether it exists.
+// The shop screen's controller. It stands in its own room rm_shop (the main menu's shop button
+// goes there), or the dress-up things bar's shop tile makes it over the paused dress-up screen
+// (the overlay; `isGamePaused` is true exactly while that is open). It clears the shop button's
+// "new" badge at once and builds the whole screen five frames later: the reward manager, the top
+// bar with the back button and the coin counter, the offers panel with the coins and gift tiles,
+// and the sale panel. It keeps the purchases file "SavedData/shopItems.json".
+#include <nlohmann/json.hpp>
+
 #include "frame/core/game.hpp"
+#include "shop/sale/sale_slot_record.hpp"
+
+inline constexpr const char* kShopBackgroundFile = "sprites/menu/shopNew/shop_bg_2.png";
+inline constexpr int kShopBuildDelay = 5;
+// The banner comes back this many frames after the overlay closes (with ads on).
+inline constexpr int kShopBannerReturn = 5;
 
 class obj_shopController : public GameObject {
 public:
   const char* objectName() const override { return "obj_shopController"; }
+
+  static constexpr int kBuildAlarm = 0;
+
+  engine::SpriteId spShopBg{};
+  // The purchases map as loaded when the shop was built; every purchase updates it and saves it
+  // whole.
+  nlohmann::json savedPurchases = nlohmann::json::object();
+
+  // Records a thing bought through a sale slot under its key and saves the map.
+  void on_purchase_saved(const SaleSlotRecord& record);
+  // Empties the map and saves it.
+  void on_purchase_reset();
+  // False when the purchases file was found unreadable and could not be kept aside: this visit
+  // does not sell things, whose purchase could not be kept.
+  bool purchasesSavable() const { return purchasesSavable_; }
+  bool built() const { return built_; }
+
+  void onCreate() override;
+  void onAlarm(int index) override;
+  // The desktop's Insert key empties the purchases map.
+  void onStep() override;
+  void onDraw() override;
+  // The overlay's close: the shop's parts go, and with ads on the banner comes back.
+  void onDestroy() override;
+
+private:
+  void build();
+
+  bool built_ = false;
+  bool purchasesSavable_ = true;
+  engine::InstanceId manager_ = engine::noone, topBar_ = engine::noone, topPanel_ = engine::noone,
+                     backdrop_ = engine::noone, videoPanel_ = engine::noone,
+                     salePanel_ = engine::noone;
 };

@@ -325,4 +325,35 @@ TEST(GfxCanvas, PostDrawOnTheWindowWithAndWithoutAutoDraw) {
   EXPECT_TRUE(near(g.renderer().readOutput(), 20, 100, {0, 0, 255, 255}));
 }
 
+TEST(GfxCanvas, TranslucentRoundRectanglesCoverEachPixelOnce) {
+  auto gp = canvas(200, 200, 200, 200);
+  ASSERT_NE(gp, nullptr);
+  engine::Graphics& g = *gp;
+  g.setTarget(engine::kNoTexture);
+  g.clear(engine::c_white, 1);
+  // Black at 20 %: every covered pixel is 255 * 0.8 = 204, never darker where triangles meet.
+  struct Case {
+    const char* name;
+    float x1, y1, x2, y2, radius;
+    std::vector<std::pair<int, int>> inside, outside;
+  };
+  const Case cases[] = {
+      {"round corners", 10, 10, 110, 70, 20, {{60, 40}, {12, 40}, {60, 12}, {30, 30}, {100, 60}},
+       {{11, 11}, {108, 11}, {11, 68}, {108, 68}, {60, 75}}},
+      {"a radius larger than half the side makes a stadium", 120, 10, 190, 40, 50,
+       {{155, 25}, {124, 25}, {155, 11}}, {{121, 11}, {188, 38}}},
+      {"no radius is a plain rectangle", 120, 100, 190, 150, 0, {{121, 101}, {189, 149}}, {{119, 125}}},
+  };
+  for (const Case& c : cases) g.drawRoundRect(c.x1, c.y1, c.x2, c.y2, c.radius, engine::c_black, 0.2f);
+  const Image f = g.renderer().readPixels(engine::kNoTexture);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto [x, y] : c.inside) EXPECT_TRUE(near(f, x, y, {204, 204, 204, 255}, 2));
+    for (auto [x, y] : c.outside) EXPECT_TRUE(near(f, x, y, {255, 255, 255, 255}, 2));
+  }
+  // The whole inside of the first one, edges between its triangles included, is one shade.
+  for (int y = 14; y < 66; ++y)
+    for (int x = 30; x < 90; ++x) ASSERT_TRUE(near(f, x, y, {204, 204, 204, 255}, 2));
+}
+
 }  // namespace

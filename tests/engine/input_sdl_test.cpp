@@ -93,6 +93,7 @@ TEST(SdlInput, SdlKeysBecomeEngineKeys) {
       {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Back},
       {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
       {SDLK_RETURN, Key::Return}, {SDLK_DOWN, Key::Down},
+      {SDLK_INSERT, Key::Insert},
       {SDLK_F13, std::nullopt},  {SDLK_CAPSLOCK, std::nullopt},
       {SDLK_KP_1, std::nullopt}, {SDLK_UNKNOWN, std::nullopt},
   };

@@ -210,7 +210,9 @@ TEST(AdsReward, AStandInThatFailedToShowIsPaidByTheNextClose) {
   ASSERT_TRUE(w.curtainUp());
   ASSERT_TRUE(w.t.stepUntil([&] { return !w.curtainUp(); }, 15 * kSecond));
   w.t.step(31);
-  EXPECT_EQ(takers.log, (Log{"tile", "prize", "shop pays 2"}));
+  // The shop's reward manager let its reward go when the stand-in's curtain went unpaid (its
+  // offers would stay dead until the shop closed); the others are still paid.
+  EXPECT_EQ(takers.log, (Log{"shop forgets", "tile", "prize"}));
   EXPECT_FALSE(w.ads->interInsteadReward);
 }
 

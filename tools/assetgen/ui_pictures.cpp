@@ -480,8 +480,9 @@ void addUiPictures(Pack& pack) {
     cairo_stroke(cr);
     coin(cr, h / 2.0, h / 2.0, h * 0.42);
   });
-  picture(pack, "sprites/menu/shopBtn/shopBtnBackground.png", 200, 200, [](cairo_t* cr, int w, int h) {
-    glossyPanel(cr, 6, 6, w - 12, h - 12, 44, pal::lemon, 6);
+  // At the menu's 0.8, 45 above the bottom edge, the whole button stays on the screen.
+  picture(pack, "sprites/menu/shopBtn/shopBtnBackground.png", 110, 110, [](cairo_t* cr, int w, int h) {
+    glossyPanel(cr, 4, 4, w - 8, h - 8, 26, pal::lemon, 4);
   });
   picture(pack, "sprites/menu/shopBtn/new.png", 64, 64, [](cairo_t* cr, int w, int h) {
     // a bright burst with a white star: "new" at a glance, in every language
@@ -503,8 +504,9 @@ void addUiPictures(Pack& pack) {
             cairo_fill(cr);
             playMark(cr, x + s * 0.02, y, s * 0.36, green);
           }));
+  // The price is written over the middle of the button: the coin keeps to its left end.
   picture(pack, "sprites/menu/shopBtn/buy_coin.png", 230, 92, pillButton(orange, [=](cairo_t* cr, double x, double y, double s) {
-            coin(cr, x, y, s * 0.42);
+            coin(cr, x - s * 1.22, y, s * 0.36);
           }));
   picture(pack, "sprites/menu/shopBtn/free.png", 230, 92, pillButton(green, [=](cairo_t* cr, double x, double y, double s) {
             giftIcon(cr, x, y, s * 0.9, pal::pink, white);
@@ -552,11 +554,12 @@ void addUiPictures(Pack& pack) {
     fillVertical(cr, 0, h, hex(0x8a5ab8), hex(0x6a3d94));
     clockIcon(cr, h / 2.0 + 2, h / 2.0, h * 0.32);
   });
-  picture(pack, "sprites/menu/shopNew/soon.png", 230, 100, [=](cairo_t* cr, int w, int h) {
-    glossyPanel(cr, 3, 3, w - 6, h - 6, 30, pal::grey, 5);
-    clockIcon(cr, w / 2.0, h / 2.0 - 2, h * 0.3);
-    sparkle(cr, w / 2.0 - 50, h / 2.0, 10, white);
-    sparkle(cr, w / 2.0 + 50, h / 2.0, 10, white);
+  // Small enough to sit in the gift tile's lower right corner without leaving the screen.
+  picture(pack, "sprites/menu/shopNew/soon.png", 150, 66, [=](cairo_t* cr, int w, int h) {
+    glossyPanel(cr, 3, 3, w - 6, h - 6, 20, pal::grey, 4);
+    clockIcon(cr, w / 2.0, h / 2.0 - 1, h * 0.3);
+    sparkle(cr, w / 2.0 - 33, h / 2.0, 7, white);
+    sparkle(cr, w / 2.0 + 33, h / 2.0, 7, white);
   });
   picture(pack, "sprites/menu/shopNew/big_soon.png", 800, 520, [](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 8, 8, w - 16, h - 16, 80, pal::grey, 10);

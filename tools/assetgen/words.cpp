@@ -143,15 +143,16 @@ void addWordPictures(Pack& pack) {
                 darker(hex(0xffb13d), 0.45), 2.5);
     wordPicture(pack, shop + "Gift_" + code + ".png", 270, 64, kGift[l], pill(pal::rose), 34, white,
                 darker(pal::rose, 0.45), 2.5);
-    wordPicture(pack, shop + "Purchased_" + code + ".png", 300, 300, kBought[l],
+    // At the shop's 0.8 it covers the dim of a bought tile (0.7 of the 300 tile), no more.
+    wordPicture(pack, shop + "Purchased_" + code + ".png", 262, 262, kBought[l],
                 [](cairo_t* cr, int w, int h) {
                   roundedRect(cr, 6, 6, w - 12, h - 12, 40);
                   setColor(cr, {1, 1, 1}, 0.72);
                   cairo_fill(cr);
-                  glossyCircle(cr, w / 2.0, h * 0.3, 40, hex(0x5fd38a));
-                  tick(cr, w / 2.0, h * 0.3, 46, {1, 1, 1}, 9);
+                  glossyCircle(cr, w / 2.0, h * 0.3, 36, hex(0x5fd38a));
+                  tick(cr, w / 2.0, h * 0.3, 42, {1, 1, 1}, 9);
                 },
-                40, hex(0x3f9e63), white, 3);
+                36, hex(0x3f9e63), white, 3);
     wordPicture(pack, shop + "Sale_" + code + ".png", 420, 96, kSale[l], ribbon(pal::violet), 46, white,
                 darker(pal::violet, 0.4), 3);
     wordPicture(pack, shop + "Refresh_" + code + ".png", 320, 100, kRefresh[l],

@@ -1,0 +1,159 @@
+#include "shop/tiles/obj_shopPurchaseBtn.hpp"
+
+#include <string>
+
+#include "frame/coins/coin_file.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/sound/snd.hpp"
+#include "frame/sprites/loadSprite.hpp"
+#include "shop/coins/default_font.hpp"
+#include "shop/coins/obj_CoinInfoPanel.hpp"
+#include "shop/sale/obj_shopSalePanel.hpp"
+#include "shop/screen/obj_shopAdsManager.hpp"
+#include "shop/screen/obj_shopController.hpp"
+#include "shop/tiles/obj_shopEntity.hpp"
+
+void obj_shopPurchaseBtn::onCreate() {
+  oButtonParrent::onCreate();
+  sprite_index = loadSprite(game(), "sprites/menu/shopBtn/buy_coin.png", "spShopBtnCoin");
+  image_xscale = image_yscale = kShopButtonScale;
+}
+
+void obj_shopPurchaseBtn::init(engine::InstanceId tile, int type, int price, SaleSlot record) {
+  currentParentEntity = tile;
+  currentBtnType = type;
+  cost = price;
+  data = std::move(record);
+  if (type == static_cast<int>(ShopTileType::coins)) {
+    sprite_index = g().ad ? loadSprite(game(), "sprites/menu/shopBtn/buy.png", "spShopBtnVideo")
+                          : loadSprite(game(), "sprites/menu/shopBtn/free.png", "spShopBtnVideo_free");
+  }
+}
+
+bool obj_shopPurchaseBtn::tileBlocked() const {
+  const auto* tile = game().get<obj_shopEntity>(currentParentEntity);
+  return tile && tile->isEntityBlocked;
+}
+
+bool obj_shopPurchaseBtn::greyed() const { return g().coins < cost || tileBlocked(); }
+
+void obj_shopPurchaseBtn::onPress() {
+  // 1. A blocked tile takes no press at all: no click, no animation, the lock untouched.
+  if (tileBlocked()) return;
+  // 2.
+  auto* panel = game().first<obj_shopSalePanel>();
+  if (panel && panel->is_cant_buy) return;
+  // 3.
+  if (panel) panel->is_cant_buy = true;
+  oButtonParrent::onPress();
+}
+
+void obj_shopPurchaseBtn::onUserEvent(int n) {
+  if (n != kActionEvent) return;
+  // 1. The panel counts the frames: the lock comes free even if this action removes the button.
+  if (auto* panel = game().first<obj_shopSalePanel>()) panel->releaseLockIn(kPurchaseLockFrames);
+  // 2.
+  if (tileBlocked()) return;
+  // 3.
+  switch (static_cast<ShopTileType>(currentBtnType)) {
+    case ShopTileType::sale:
+      salePurchase();
+      break;
+    case ShopTileType::gift:
+      giftPurchase();
+      break;
+    case ShopTileType::coins:
+      coinsOffer();
+      break;
+  }
+}
+
+void obj_shopPurchaseBtn::notEnough() {
+  Game& game = this->game();
+  game.forEach<obj_shopEntity>([](obj_shopEntity& tile) {
+    if (tile.currentBtnType == static_cast<int>(ShopTileType::coins)) tile.start_pulse();
+  });
+  game.forEach<obj_CoinInfoPanel>([](obj_CoinInfoPanel& panel) { panel.start_pulse(); });
+  snd(game, "fx_hand_help");
+}
+
+void obj_shopPurchaseBtn::salePurchase() {
+  Game& game = this->game();
+  if (g().coins < cost) {
+    notEnough();
+    return;
+  }
+  auto* controller = game.first<obj_shopController>();
+  if (controller && !controller->purchasesSavable()) {
+    game.console().line("shop: purchases cannot be saved in this visit; nothing bought");
+    return;
+  }
+  // The coins go first: a purchase whose lower balance cannot be saved does not happen.
+  if (!coinsSpend(game, cost)) {
+    game.console().line("shop: the coins could not be spent; nothing bought");
+    return;
+  }
+  auto* tile = game.get<obj_shopEntity>(currentParentEntity);
+  auto* panel = game.first<obj_shopSalePanel>();
+  // 1.
+  if (tile) tile->onThingEntityPurchased();
+  // 2.
+  if (panel && tile) panel->change_thing_purchase_status(tile->currentEntityType);
+  // 3.
+  if (data) data->sellStatus = true;
+  // 5.
+  if (controller && data) controller->on_purchase_saved(*data);
+  // 6.
+  if (panel) panel->check_all_purch();
+}
+
+void obj_shopPurchaseBtn::giftPurchase() {
+  Game& game = this->game();
+  if (g().coins < cost) {
+    notEnough();
+    return;
+  }
+  if (!coinsSpend(game, cost)) {
+    game.console().line("shop: the coins could not be spent; nothing bought");
+    return;
+  }
+  if (auto* manager = game.first<obj_shopAdsManager>()) manager->give_prize_components();
+  if (auto* tile = game.get<obj_shopEntity>(currentParentEntity)) {
+    tile->isEntityBlocked = true;
+    tile->onTimerActivated(true);
+  }
+}
+
+void obj_shopPurchaseBtn::coinsOffer() {
+  Game& game = this->game();
+  auto* manager = game.first<obj_shopAdsManager>();
+  if (!manager) return;
+  manager->show_rewarded_ad(static_cast<int>(ShopRewardType::coinsPack));
+  if (g().ad != 0) return;
+  // The free take of the day.
+  g().setting["can_take_free_money"] = false;
+  g().setting["last_date_take_free_money"] = game.clock().now();
+  reportUnsaved(game, saveSettingMap(game), kSettingFile);
+  if (auto* tile = game.get<obj_shopEntity>(currentParentEntity)) tile->isEntityBlocked = true;
+}
+
+void obj_shopPurchaseBtn::onDraw() {
+  Game& game = this->game();
+  engine::Graphics& gfx = game.graphics();
+  if (greyed()) gfx.setEffect(engine::shd_Grayscale{});
+  gfx.drawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
+  gfx.resetEffect();
+  std::string text;
+  if (currentBtnType == static_cast<int>(ShopTileType::gift))
+    text = std::to_string(kGiftCost);
+  else if (currentBtnType == static_cast<int>(ShopTileType::sale))
+    text = std::to_string(cost);
+  if (text.empty()) return;
+  const engine::FontId font = defaultFont(game);
+  if (font == engine::kNoFont) return;
+  engine::TextLayout centred;
+  centred.halign = engine::HAlign::Centre;
+  centred.valign = engine::VAlign::Middle;
+  centred.xscale = centred.yscale = 2 * image_xscale;
+  gfx.drawText(font, x, y, text, engine::c_white, 1, centred);
+}
