@@ -20,6 +20,17 @@ namespace {
 using girl_test::GirlWorld;
 constexpr StyleTag kCute = StyleTag(3), kGlam = StyleTag(8), kCool = StyleTag(7);
 
+// The screen controller as far as the counters read it: its banner offset, and nothing built.
+struct BannerOnlyController : oDrpMainController {
+  void onCreate() override {}
+  void onAlarm(int) override {}
+  void onUserEvent(int) override {}
+  void onStep() override {}
+  void onDraw() override {}
+  void onRoomEnd() override {}
+  void onDestroy() override {}
+};
+
 // A dress-up screen with the level's tags, a controller with the banner offset, and the column
 // at the view's left edge + 30, its counters loaded.
 struct TagWorld : GirlWorld {
@@ -30,7 +41,7 @@ struct TagWorld : GirlWorld {
     LevelRecord record = newLevelRecord();
     record.tags = std::move(tags);
     data = &girl_test::playLevel(t, record);
-    t->create<oDrpMainController>(0, 0, 0).bannerOffsetY = bannerOffsetY;
+    t->create<BannerOnlyController>(0, 0, 0).bannerOffsetY = bannerOffsetY;
     t->create<oDrpLevelTagsBar>(t.g().view_x + 30, 0, -55);
     t.step(2);
     t->forEach<oDrpLevelTag>([&](oDrpLevelTag& c) { counters[c.tagName] = &c; });

@@ -1,0 +1,136 @@
+// One frame of the dress-up screen (the girl in a full outfit on the level's background, the
+// category bar, the arrows and the bars), against a bare clear + present of the same renderer,
+// on the null renderer (0), the software canvas (1) and, when there is a display, a hidden
+// window with the accelerated renderer as the game takes it (2).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "dressup/catalogue/scDressupGetThings.hpp"
+#include "dressup/catalogue/wear_categories.hpp"
+#include "dressup/girl/oDrpGirl.hpp"
+#include "dressup/level/level_file.hpp"
+#include "dressup/level/oDrpData.hpp"
+#include "dressup/screen/oDrpMainThingsController.hpp"
+#include "engine/sdl/sdl_renderer.hpp"
+#include "engine/sdl/sdl_text.hpp"
+#include "frame/appevents/oAppEvents.hpp"
+#include "frame/background/obj_bg.hpp"
+#include "frame/core/game.hpp"
+#include "frame/startup/obj_start.hpp"
+#include "frame/touch/obj_mtPool.hpp"
+#include "frame/view/setup_view.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SaveDir {
+  fs::path path;
+  SaveDir() {
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("dressup-bench-drp-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(rd()));
+    fs::create_directories(path);
+  }
+  ~SaveDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
+  if (kind == 0) return engine::makeNullRenderer(575, 1024);
+  if (kind == 1) return engine::makeSdlRenderer(engine::SdlCanvasConfig{575, 1024, 575, 1024});
+  engine::SdlWindowConfig w;
+  w.windowW = w.surfaceW = 575;
+  w.windowH = w.surfaceH = 1024;
+  w.vsync = false;
+  w.hidden = true;
+  return engine::makeSdlRenderer(w);
+}
+
+std::unique_ptr<Game> makeGame(const SaveDir& save, std::unique_ptr<engine::Renderer> renderer) {
+  engine::EngineServices s;
+  s.files = std::make_unique<engine::Files>(GAME_PACKAGE_DIR, save.path);
+  s.clock = std::make_unique<engine::FixedClock>(engine::dateCreate(2026, 6, 15, 12, 0, 0));
+  s.renderer = std::move(renderer);
+  s.fonts = engine::makeSdlFontEngine();
+  auto game = std::make_unique<Game>(std::move(s));
+  game->console().setEcho(false);
+  return game;
+}
+
+// The dress-up screen of a shipped level that asks for one category of each group, entered as
+// the task screen leaves it, with the girl wearing the first thing of every category.
+void enterDressup(Game& game) {
+  game.addRoom({"rm_bench", 575, 1024, nullptr});
+  game.start(game.findRoom("rm_bench"));
+  setup_view(game);
+  setupStartTables(game);
+  Globals& g = game.globals;
+  g.showTutor = false;
+  g.levelSeria = 1;
+  g.levelIndex = 2;
+  if (auto records = readShippedLevels(game)) g.levelsData = *records;
+  LevelRecord& record = g.levelsData[levelKey(1, 2)];
+  record.complete = false;
+  for (auto& [name, value] : record.finishDressup.things) value = kNone;
+  for (const char* name : {"top", "shoes", "lip", "glasses"}) record.finishDressup.things[name] = true;
+  game.create<oAppEvents>(0, 0, -200);
+  game.create<obj_mtPool>(0, 0, 0);
+  game.create<obj_bg>(0, 0, 2);
+  game.create<oDrpData>(0, 0, 0);
+  game.runFrame();
+  auto& girl = game.create<oDrpGirl>(287.5f, 700, -55);
+  game.runFrame();
+  for (WearCategory c : kWearCategories) {
+    if (c == WearCategory::full || c == WearCategory::dress) continue;
+    const std::vector<stThing> things = scDressupGetThings(c);
+    if (!things.empty()) girl.fnSetAttachments(static_cast<int>(things.front().slot), things.front().attachmentIndex);
+  }
+  game.room_goto(game.findRoom("rMgDressupMain"));
+  // Built, the level's picture faded in.
+  for (int i = 0; i < 180; ++i) game.runFrame();
+}
+
+double peakKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss);
+}
+
+void BM_ClearPresent(benchmark::State& state) {
+  auto r = makeRenderer(state.range(0));
+  if (!r) {
+    state.SkipWithError("no display");
+    return;
+  }
+  for (auto _ : state) {
+    r->setTarget(engine::kNoTexture);
+    r->clear(engine::c_black, 1);
+    r->present();
+  }
+}
+BENCHMARK(BM_ClearPresent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_DressupFrame(benchmark::State& state) {
+  SaveDir save;
+  auto renderer = makeRenderer(state.range(0));
+  if (!renderer) {
+    state.SkipWithError("no display");
+    return;
+  }
+  auto game = makeGame(save, std::move(renderer));
+  enterDressup(*game);
+  if (!game->first<oDrpMainThingsController>()) state.SkipWithError("no dress-up screen");
+  for (auto _ : state) game->runFrame();
+  state.counters["peak_kb"] = peakKb();
+}
+BENCHMARK(BM_DressupFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
