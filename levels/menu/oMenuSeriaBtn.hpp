@@ -36,7 +36,7 @@ public:
   // The touch shape.
   void onCreate() override;
   // Timer 0: the button's rest size, then the tile's set-up.
-  void onAlarm(int index) override;
+  void onAlarm(int n) override;
   // 0: the tap (the tile's action).
   void onUserEvent(int n) override;
   void onDraw() override;

@@ -89,11 +89,12 @@ private:
   }
   bool changing() { return t_->exists<obj_free_res>() || t_->exists<obj_swap_room>(); }
   // Lets what the game has under way end first: a purge on its way, or a room change that a
-  // widget makes some frames after its tap (the menu's play buttons wait 10). A jump made
-  // meanwhile would be overtaken by it. Done once nothing has changed rooms for 12 frames.
+  // widget makes some frames after its tap (a menu play button acts when its press animation
+  // ends and changes rooms 10 frames later). A jump made meanwhile would be overtaken by it.
+  // Done once nothing has changed rooms for half a second.
   void settle() {
     int quiet = 0;
-    for (int f = 0; f < 240 && quiet < 12; ++f) {
+    for (int f = 0; f < 240 && quiet < 30; ++f) {
       t_.step(1);
       quiet = changing() || t_->pendingRoom() != engine::kNoRoom ? 0 : quiet + 1;
     }
