@@ -4,17 +4,17 @@
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
 #include "gates/age/obj_age_input_controller.hpp"
-#include "gates/parental/obj_btnParental.hpp"
 #include "levels/album/oAlbumController.hpp"
 #include "levels/task/oDrpTaskController.hpp"
+#include "levels/menu/oMenuController.hpp"
 
 void registerLevelsRooms(Game& game) {
+  // The main menu: its controller stands in the room (made first), then the room's creation code.
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
     if (ageGateOnMenuEntry(game)) return;
-    setup_view(game);
-    game.create<obj_btnParental>(0, 0, -70);
-    placeRoomFrame(game);
+    game.create<oMenuController>(0, 0, 0);
+    menuRoomCreation(game);
   });
   game.setRoomBuild("rMgDressupTask", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);

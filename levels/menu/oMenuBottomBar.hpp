@@ -1,17 +1,11 @@
 #pragma once
-// Stand-in until the real one lands: the screen frame's bottom bar, the top bar's picture
-// mirrored vertically.
+// The frame bar along the bottom of the main menu, the album and the shop screen: the top bar's
+// picture upside down.
 #include "frame/core/game.hpp"
-#include "frame/sprites/loadSprite.hpp"
 
 class oMenuBottomBar : public GameObject {
 public:
   const char* objectName() const override { return "oMenuBottomBar"; }
-  void onCreate() override {
-    sprite_index = loadSprite(game(), "sprites/menu/bar.png", "spMenuBar");
-    image_yscale = -1;
-  }
-  void onDraw() override {
-    if (game().sprites().exists(sprite_index)) drawSelf();
-  }
+  void onCreate() override;
+  void onDraw() override;
 };

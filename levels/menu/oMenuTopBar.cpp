@@ -2,4 +2,8 @@
 
 #include "frame/sprites/loadSprite.hpp"
 
-void oMenuTopBar::onCreate() { sprite_index = loadSprite(game(), "sprites/menu/bar.png", "spMenuBar"); }
+void oMenuTopBar::onCreate() { sprite_index = loadSprite(game(), kMenuBarFile, kMenuBarCache); }
+
+void oMenuTopBar::onDraw() {
+  if (game().sprites().exists(sprite_index)) drawSelf();
+}

@@ -189,7 +189,8 @@ TEST_F(DialogTest, CloseButtonRunsItsCreatorsEventAndReportsWhileTheParentalGate
   t.step(10);  // the release lock of the first tap
   tapAndAct(*this, 400, 200);
   EXPECT_EQ(sent(t, {"undefined", "captcha", "-1"}), 1);
-  t->create<oMenuController>(0, 0, 0);
+  // Only the controller's presence counts here: it builds no menu.
+  t->create<oMenuController>(0, 0, 0).alarm[oMenuController::kBuildAlarm] = 0;
   auto& locker = t->create<obj_screen_locker>(0, 0, 0);
   locker.setDepth(100);  // behind the cross
   locker.obj = owner.id();

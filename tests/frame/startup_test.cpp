@@ -258,8 +258,9 @@ TEST(StartUp, EnteringTheStartRoomAgainRepeatsNothing) {
       t.step(c.reenterAt);
     }
     std::vector<std::string> written;
+    // What the main menu itself saves on its entry is not the start-up's.
     t->files().setBeforeRenameHook([&](const std::filesystem::path&, const std::filesystem::path& target) {
-      written.push_back(target.filename().string());
+      if (t->roomName() != "rm_menu") written.push_back(target.filename().string());
       return true;
     });
     t->room_goto(t->roomId("rm_start"));

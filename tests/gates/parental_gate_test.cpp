@@ -44,7 +44,8 @@ bool gateGone(TestGame& t) {
 struct MenuWithGate {
   explicit MenuWithGate(bool menuController = true) {
     bootToMenu(t);
-    if (menuController) t->create<oMenuController>(0, 0, 0);
+    // The menu stands with its controller; without it the gate is opened as away from the menu.
+    if (!menuController) t.find<oMenuController>()->destroy();
     button = t.find<obj_btnParental>();
     t->console().clear();
     press(t, *button);
@@ -192,7 +193,6 @@ TEST(ParentalGate, EveryEnding) {
 TEST(ParentalGate, FirstTapOnceAndNothingWhileADialogIsOpen) {
   TestGame t;
   bootToMenu(t);
-  t->create<oMenuController>(0, 0, 0);
   obj_btnParental& button = *t.find<obj_btnParental>();
   const std::string firstTap = ev(t, "main_menu", {"first_tap", "settings"});
 

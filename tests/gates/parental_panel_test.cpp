@@ -35,6 +35,8 @@ struct Panel {
     bootToMenu(t);
     t->room_goto(t->roomId("rm_parental"));
     t.step(3);
+    // The menu's music plays on into the panel; the cases say themselves whether it plays.
+    t->audio().stopSound(soundAsset(t.game(), menu_snd));
     clearEvents(t);
     t->console().clear();
   }
@@ -295,7 +297,7 @@ TEST(ParentalPanel, HomeButtonInEachOfItsRooms) {
       EXPECT_EQ(roomsEntered(t), (std::vector<std::string>{"rm_free_res", "rm_menu"}));
       EXPECT_FALSE(t->exists<obj_swap_room>());
     }
-    EXPECT_TRUE(events(t).empty()) << "no analytics of its own outside the panel";
+    EXPECT_TRUE(events(t, "settings").empty()) << "no analytics of its own outside the panel";
   }
 }
 

@@ -52,9 +52,13 @@ TEST(LevelsScreens, CollectionWindowWithSomeAllAndNoneReceived) {
   // Outside the window only the dimmer: the list's rows are cut off at the window's bottom.
   EXPECT_EQ(changed(open, menu, 0, 0, 575, 60), 575 * 60) << "dimmed";
   const int below = static_cast<int>(window.y + window.h / 2) + 2;
+  // Below the window the screen is the menu under the dimmer: the menu's brightness scaled by
+  // the dimmer's, read off the top-left corner.
+  const float dim = static_cast<float>(brightness(open, 5, 5)) / std::max(1, brightness(menu, 5, 5));
   int rowsOutside = 0;
   for (int y = below; y < 1020; ++y)
-    for (int x = 60; x < 500; ++x) rowsOutside += brightness(open, x, y) > brightness(open, 5, y) + 30;
+    for (int x = 60; x < 500; ++x)
+      rowsOutside += std::abs(brightness(open, x, y) - dim * brightness(menu, x, y)) > 40;
   EXPECT_EQ(rowsOutside, 0);
   // The pink fill: "bottom" (all received) full, "top" (3 of 8) partly, "dress" (none) hidden
   // under its icon.

@@ -96,7 +96,7 @@ public:
   }
 
   // The language screen's analytics events (and any other settings or user-steps event after
-  // the logo), as "category attributes", one per event (the all-sessions copy).
+  // the logo; the main menu's own left out), as "category attributes", one per event (the all-sessions copy).
   std::vector<std::string> events() {
     std::vector<std::string> out;
     const auto& a = dynamic_cast<const engine::SimulatedAnalytics&>(t->analytics());
@@ -108,6 +108,8 @@ public:
         continue;
       const std::string category = e.name.substr(plus + 1, e.name.size() - tail.size() - plus - 1);
       if (e.attributes.find("logo_") != std::string::npos) continue;
+      // The main menu's own reports of its entries.
+      if (category == "main_menu") continue;
       out.push_back(category + " " + e.attributes);
     }
     return out;

@@ -51,9 +51,11 @@ TEST(LanguageChooser, EntryTakesTheSystemLanguageOrShowsRows) {
     l.network = c.online;
     ChooserRun run(l);
     ASSERT_TRUE(run.reach("rm_menu"));
-    run.t.g().firstMenuEnter = c.firstMenuEnter;
     run.t.g().current_mod = c.current;
     room_goto_ext(run.t.game(), "rm_langSel", kEffectCrossFade, true);
+    // Leaving the menu ends its first visit; the case sets the flag for the screen's entry.
+    ASSERT_TRUE(run.t.stepUntil([&] { return run.room() == "rm_free_res"; }, 5));
+    run.t.g().firstMenuEnter = c.firstMenuEnter;
     ASSERT_TRUE(run.reach("rm_langSel"));
     run.t.step(2);
     EXPECT_EQ(run.rows(), c.rows);

@@ -8,6 +8,7 @@
 #include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/background/obj_bg.hpp"
+#include "levels/menu/oMenuController.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/prize/oDrpPrizePhoto.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
@@ -69,6 +70,8 @@ int changedPixels(const engine::Image& a, const engine::Image& b, int x0, int y0
 struct Screen {
   explicit Screen(const char* room, const char* lang = "en") : t(onCanvas()) {
     t.startAt(room);
+    // The menu's own widgets (its counter and bonus among them) stay unbuilt: the tests make them.
+    if (auto* menu = t.find<oMenuController>()) menu->alarm[oMenuController::kBuildAlarm] = 0;
     t.g().current_mod = lang;
     t.g().coins = 1234;
     t.g().setting["run"] = std::string(room) == "rMgDressupPrize" ? 1 : 2;

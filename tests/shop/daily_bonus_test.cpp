@@ -8,6 +8,7 @@
 #include "frame/coins/coin_file.hpp"
 #include "frame/coins/obj_dprPrizeCoinsFly.hpp"
 #include "frame/touch/obj_mtPool.hpp"
+#include "levels/menu/oMenuController.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/prize/oDrpPrizePhoto.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
@@ -38,6 +39,8 @@ nlohmann::json dateMap(Date d) { return {{"day", d.day}, {"month", d.month}, {"y
 void launch(TestGame& t, int run, const char* room) {
   ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kCoinFile, {{"amount", 100}}));
   t.startAt(room);
+  // The menu's own widgets (its counter and bonus among them) stay unbuilt: the tests make them.
+  if (auto* menu = t.find<oMenuController>()) menu->alarm[oMenuController::kBuildAlarm] = 0;
   t.g().setting["run"] = run;
   loadCoins(t.game());
   t->create<obj_mtPool>(0, 0, 0);

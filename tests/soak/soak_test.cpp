@@ -46,11 +46,15 @@ public:
   // the start room goes on to the main menu by itself, and so does the language chooser while
   // no language was ever chosen (the system's is taken); the purge room is refused.
   void jump(engine::RoomId room) {
+    settle();
     const int effect = pick_.irandom(1) == 0 ? kEffectNone : kEffectCrossFade;
     room_goto_ext(t_.game(), room, effect, true);
     const std::string& name = t_->roomDef(room).name;
     std::string arrive = name;
-    if (name == "rm_start" || (name == "rm_langSel" && t_.g().firstMenuEnter)) arrive = "rm_menu";
+    // Leaving the main menu ends its first visit, so the chooser passes through only when the
+    // jump starts elsewhere.
+    const bool chooserPasses = t_.g().firstMenuEnter && t_->roomName() != "rm_menu";
+    if (name == "rm_start" || (name == "rm_langSel" && chooserPasses)) arrive = "rm_menu";
     if (name == kFreeResRoom) arrive = t_->roomName();
     ASSERT_TRUE(t_.stepUntil([&] { return t_->roomName() == arrive && !changing(); }, 120))
         << "stuck on the way to " << name << " in " << t_->roomName();
@@ -85,6 +89,17 @@ private:
     return o;
   }
   bool changing() { return t_->exists<obj_free_res>() || t_->exists<obj_swap_room>(); }
+  // Lets what the game has under way end first: a purge on its way, or a room change that a
+  // widget makes some frames after its tap (a menu play button acts when its press animation
+  // ends and changes rooms 10 frames later). A jump made meanwhile would be overtaken by it.
+  // Done once nothing has changed rooms for half a second.
+  void settle() {
+    int quiet = 0;
+    for (int f = 0; f < 240 && quiet < 30; ++f) {
+      t_.step(1);
+      quiet = changing() || t_->pendingRoom() != engine::kNoRoom ? 0 : quiet + 1;
+    }
+  }
 
   TestGame t_;
   engine::Random pick_;
