@@ -1,6 +1,7 @@
 #pragma once
-// The SDL event pump of a real window: fingers -> touch devices 0..4, the mouse -> device 0,
-// Escape and the phone back key -> the back key, SDL keys -> the engine's keys.
+// The SDL event pump of a real window: fingers -> touch devices 0..4, the mouse -> device 0 and
+// its right button -> the second button, Escape and the phone back key -> the back key, SDL keys
+// -> the engine's keys, SDL text input (while switched on) -> the typed text, with Backspace.
 // A press and its release that arrive between two samples (a quick tap, a slow frame) are
 // reported as down in this frame and up in the next, so no tap is lost.
 #include <array>
@@ -21,6 +22,8 @@ public:
   SdlInput(int windowW, int windowH) : windowW_(windowW), windowH_(windowH) {}
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   void sample(RawInput& raw) override;
+  // SDL_StartTextInput / SDL_StopTextInput.
+  void setTextInput(bool on) override;
 
 private:
   void press(int device, float x, float y);
@@ -34,6 +37,7 @@ private:
   std::unordered_set<Key> keysPressedThisSample_, keysReleaseNext_;
   int windowW_, windowH_;
   bool mouseDown_ = false;
+  bool secondPressedThisSample_ = false, secondReleaseNext_ = false;
 };
 
 }  // namespace engine
