@@ -29,9 +29,12 @@ void oMGDLDCTag::setChecked(bool on) {
   color = checked ? kEditorGreen : kEditorWhite;
 }
 
-void oMGDLDCTag::onAlarm(int index) {
-  oButtonParrent::onAlarm(index);
-  if (index != kReadAlarm) return;
+void oMGDLDCTag::readLater() { readFrame_ = game().frameCount() + 1; }
+
+void oMGDLDCTag::onStep() {
+  oButtonParrent::onStep();
+  if (readFrame_ == 0 || game().frameCount() < readFrame_) return;
+  readFrame_ = 0;
   if (const std::vector<StyleTag>* list = tags())
     setChecked(std::find(list->begin(), list->end(), tag) != list->end());
 }

@@ -2,6 +2,7 @@
 // A style-tag toggle of the general tab: a standard button whose action switches its tag in the
 // selected level's tag list (a tag switched on goes at the end of the list). Green while the tag
 // is in the list.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@ class oMGDLDCTag : public oButtonParrent {
 public:
   const char* objectName() const override { return "oMGDLDCTag"; }
 
-  static constexpr int kReadAlarm = 1;
   static constexpr float kScale = 0.5f;
 
   StyleTag tag = StyleTag::classic;
@@ -22,15 +22,16 @@ public:
   // The level button whose record it edits; none until the tab is first shown with a level.
   engine::InstanceId dataStruct = engine::noone;
 
-  // Reads `checked` from the record one frame later.
-  void readLater() { alarm[kReadAlarm] = 1; }
+  // Reads `checked` from the record in the next frame.
+  void readLater();
 
   void onCreate() override;
-  void onAlarm(int index) override;
+  void onStep() override;
   void onUserEvent(int n) override;
   void onDraw() override;
 
 private:
   std::vector<StyleTag>* tags() const;
   void setChecked(bool on);
+  std::uint64_t readFrame_ = 0;
 };
