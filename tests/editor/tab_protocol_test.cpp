@@ -5,6 +5,7 @@
 #include "editor/tabs/oMGDLDCGirlFinishBtn.hpp"
 #include "editor/general/oMGDLDCBackgroundBar.hpp"
 #include "editor_fixture.hpp"
+#include "gates/parental/obj_btnBackParental.hpp"
 #include "frame/touch/obj_mtPool.hpp"
 
 using namespace editor_test;
@@ -120,6 +121,47 @@ TEST(EditorTabs, HiddenTabWidgetsStayUntouchableThroughThePressLock) {
   EXPECT_FALSE(cool->checked);
   EXPECT_EQ(e.t->count<oMGDLDCBackgroundBar>(), 0u);
   EXPECT_EQ(*e.selected(), before);
+}
+
+TEST(EditorTabs, TabsSaveAndHomeInATopBandClearOfTheStack) {
+  struct Box {
+    float l, t, r, b;
+    bool overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+  };
+  auto box = [](const engine::Instance& i) {
+    Box b{};
+    EXPECT_TRUE(i.bbox(&b.l, &b.t, &b.r, &b.b)) << i.objectName();
+    return b;
+  };
+  // The widest camera puts the stack furthest left, the reference camera furthest right.
+  for (auto [w, h] : {std::pair{1366, 768}, std::pair{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Editor e;
+    e.boot();
+    e.enter(w, h);
+    e.tapOn(*e.on(0, 0));  // every tab button shown
+    e.t.step(2);
+    std::vector<Box> band;
+    e.t->forEach<EditorTabButton>([&](EditorTabButton& tab) { band.push_back(box(tab)); });
+    band.push_back(box(*e.t.find<oMGDLDCSaveBtn>()));
+    band.push_back(box(*e.t.find<obj_btnBackParental>()));
+    ASSERT_EQ(band.size(), 6u);
+    // A level button lying at the stack point (the shipped grid leaves no blank there).
+    const oMGDLDCLevelBtn& any = *e.on(0, 1);
+    const Box at = box(any);
+    const float sx = e.t.g().view_x + 150 - any.x, sy = 80 - any.y;
+    const Box stack{at.l + sx, at.t + sy, at.r + sx, at.b + sy};
+    const Box firstLabel{e.t.g().view_x, 150, e.t.g().view_x + 250, 180};
+    for (std::size_t k = 0; k < band.size(); ++k) {
+      EXPECT_GE(band[k].l, 0);
+      EXPECT_LE(band[k].r, 1366);
+      EXPECT_GE(band[k].t, 0);
+      EXPECT_LE(band[k].b, 100);
+      EXPECT_FALSE(band[k].overlaps(stack)) << k;
+      EXPECT_FALSE(band[k].overlaps(firstLabel)) << k;
+      for (std::size_t j = k + 1; j < band.size(); ++j) EXPECT_FALSE(band[k].overlaps(band[j])) << k << " " << j;
+    }
+  }
 }
 
 }  // namespace
