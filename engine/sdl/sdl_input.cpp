@@ -45,6 +45,10 @@ void SdlInput::release(int device, float x, float y) {
   else state_.touch[device].down = false;
 }
 
+SdlInput::SdlInput(int windowW, int windowH) : windowW_(windowW), windowH_(windowH) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
 void SdlInput::setTextInput(bool on) {
   InputSource::setTextInput(on);
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;

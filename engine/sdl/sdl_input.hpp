@@ -18,8 +18,9 @@ std::optional<Key> keyFromSdl(std::int32_t sdlKey);
 
 class SdlInput : public InputSource {
 public:
-  // The window's size in pixels: finger positions arrive as fractions of it.
-  SdlInput(int windowW, int windowH) : windowW_(windowW), windowH_(windowH) {}
+  // The window's size in pixels: finger positions arrive as fractions of it. SDL's text input,
+  // which a desktop starts with on, is switched off until the game asks for it.
+  SdlInput(int windowW, int windowH);
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
   void sample(RawInput& raw) override;
   // SDL_StartTextInput / SDL_StopTextInput.

@@ -122,6 +122,7 @@ TEST(EditorWindow, TurnsTheWindowTakesSdlTextAndRightClicks) {
     frames(3);
   };
 
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "off until a field is typed into";
   game.start(0);
   for (int f = 0; f < 1200 && game.roomName() != "rm_menu"; ++f) frames(1);
   ASSERT_EQ(game.roomName(), "rm_menu");
