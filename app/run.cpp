@@ -109,6 +109,10 @@ int runApp(const AppOptions& opt) {
     auto in = std::make_unique<engine::SdlInput>(windowW, windowH);
     sdlInput = in.get();
     s.input = std::move(in);
+    // The editor's landscape room asks for its own window size; text fields paste from the
+    // desktop's clipboard.
+    s.window = std::make_unique<engine::SdlWindowSizer>(s.renderer->nativeWindow());
+    s.clipboard = std::make_unique<engine::SdlClipboard>();
     auto box = std::make_unique<engine::DesktopMessageBox>(
         engine::sdlMessageBoxPresenter(s.renderer->nativeWindow()));
     messageBox = box.get();
@@ -135,8 +139,10 @@ int runApp(const AppOptions& opt) {
     const auto frameTime = std::chrono::microseconds(1000000 / engine::kRoomSpeed);
     auto next = std::chrono::steady_clock::now();
     for (long f = 0; (opt.frames < 0 || f < opt.frames) && !game.quitRequested(); ++f) {
+      // A real window reports its size (the player may resize it); headless, the window is the
+      // engine's virtual one, whose size only the game's own requests change.
       int w, h;
-      if (game.renderer().outputSize(&w, &h)) {
+      if (sdlInput && game.renderer().outputSize(&w, &h)) {
         game.setWindowSize(w, h);
         if (sdlInput) sdlInput->setWindowSize(w, h);
       }

@@ -30,6 +30,9 @@ Engine::Engine(EngineServices services)
       remoteConfig_(std::move(services.remoteConfig)),
       updatePrompt_(std::move(services.updatePrompt)),
       lifecycle_(std::move(services.lifecycle)),
+      clipboard_(services.clipboard ? std::move(services.clipboard)
+                                    : std::make_unique<MemoryClipboard>()),
+      windowSizer_(services.window ? std::move(services.window) : std::make_unique<VirtualWindow>()),
       random_(profile_.seed) {
   slots_.emplace_back();  // index 0 is "none"
   if (!analytics_) analytics_ = std::make_unique<SimulatedAnalytics>(files_.get(), clock_.get());
@@ -231,6 +234,43 @@ void Engine::enterPendingRoom() {
 
 // --- view and input ---------------------------------------------------------------------------
 
+bool Engine::requestWindowSize(int w, int h) {
+  if (w < 1 || h < 1 || !windowSizer_->requestSize(w, h)) return false;
+  windowW_ = w;
+  windowH_ = h;
+  return true;
+}
+
+void Engine::takeKeyboard(InstanceId holder) {
+  if (!exists(holder)) return;
+  const bool wasOn = keyboardTaken();
+  keyboardHolder_ = holder;
+  if (!wasOn) inputSource_->setTextInput(true);
+}
+
+void Engine::releaseKeyboard(InstanceId holder) {
+  if (!keyboardHolder_.valid() || keyboardHolder_ != holder) return;
+  keyboardHolder_ = noone;
+  inputSource_->setTextInput(false);
+}
+
+void Engine::deliverSecondButton() {
+  const bool pressed = input_.secondPressed(), released = input_.secondReleased();
+  if (!pressed && !released) return;
+  float rx, ry;
+  windowToRoom(input_.secondButton().x, input_.secondButton().y, &rx, &ry);
+  Instance* best = nullptr;
+  for (Instance* i : order_) {
+    if (!usable(i) || !i->visible || !i->takesSecondButton()) continue;
+    float l, t, r, b;
+    if (!i->bbox(&l, &t, &r, &b) || rx < l || rx >= r || ry < t || ry >= b) continue;
+    if (!best || i->depth_ < best->depth_) best = i;
+  }
+  if (!best) return;
+  if (pressed) best->onSecondPress();
+  else best->onSecondRelease();
+}
+
 namespace {
 struct Letterbox {
   float ox, oy, scale;
@@ -327,12 +367,18 @@ void Engine::runFrame() {
     reclaim();
   }
 
-  // 2. input: sampled here; only the touch dispatcher reads it.
+  // 2. input: sampled here; only the touch dispatcher reads the touches and keys. The keyboard's
+  // typed text goes into the typing buffer while someone holds the keyboard, and the mouse's
+  // second button goes straight to the instance under the pointer.
   {
+    if (keyboardHolder_.valid() && !exists(keyboardHolder_)) releaseKeyboard(keyboardHolder_);
     RawInput raw;
     inputSource_->sample(raw);
     input_.advance(raw);
     if (raw.quit) quit_ = true;
+    if (keyboardTaken()) typing_.apply(input_.typed());
+    deliverSecondButton();
+    reclaim();
   }
 
   // 3. begin step, alarms, step, end step; animation after the step.

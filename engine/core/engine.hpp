@@ -16,14 +16,17 @@
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/input/input.hpp"
+#include "engine/input/typing.hpp"
 #include "engine/platform/analytics.hpp"
 #include "engine/platform/app_extensions.hpp"
+#include "engine/platform/clipboard.hpp"
 #include "engine/platform/clock.hpp"
 #include "engine/platform/console.hpp"
 #include "engine/platform/message_box.hpp"
 #include "engine/platform/power.hpp"
 #include "engine/platform/profile.hpp"
 #include "engine/platform/random.hpp"
+#include "engine/platform/window_sizer.hpp"
 
 namespace engine {
 
@@ -60,6 +63,10 @@ struct EngineServices {
   PlatformProfile profile;
   // Default: nothing to keep awake.
   std::unique_ptr<Power> power;
+  // Default: a clipboard of the engine's own.
+  std::unique_ptr<Clipboard> clipboard;
+  // Default: a virtual window, whose size requests are always granted.
+  std::unique_ptr<WindowSizer> window;
   // Extensions; each defaults to its simulation, the message box to the null one (console
   // lines only).
   std::unique_ptr<Analytics> analytics;
@@ -97,6 +104,8 @@ public:
   RemoteConfig& remoteConfig() { return *remoteConfig_; }
   UpdatePrompt& updatePrompt() { return *updatePrompt_; }
   AppLifecycle& lifecycle() { return *lifecycle_; }
+  Clipboard& clipboard() { return *clipboard_; }
+  WindowSizer& windowSizer() { return *windowSizer_; }
 
   // --- instances --------------------------------------------------------------------------------
   // Creates an instance at (x, y) with a depth; its create event runs before this returns.
@@ -182,6 +191,10 @@ public:
   View& view() { return view_; }
   // The window's size in pixels; until set, the renderer's output (or surface) size.
   void setWindowSize(int w, int h) { windowW_ = w; windowH_ = h; }
+  // Asks the platform for a window of w x h pixels; when it grants the request the engine takes
+  // that size at once (a real window reports its own size again as it changes). False, and
+  // nothing changes, for a size below 1 or a refusal.
+  bool requestWindowSize(int w, int h);
   int windowWidth() const { return windowW_; }
   int windowHeight() const { return windowH_; }
   // Maps a window pixel into room coordinates through the letter-boxed surface and the view.
@@ -193,6 +206,17 @@ public:
   // Touch device positions in room coordinates.
   float device_mouse_x(int device) const;
   float device_mouse_y(int device) const;
+
+  // --- the keyboard's text ----------------------------------------------------------------------
+  // One instance at a time holds the keyboard (a text field that is typed into): while it does,
+  // the platform's text input is on and each frame's typed text goes into the typing buffer, in
+  // the input phase. Taking it from another holder moves it; releasing it by an instance that
+  // does not hold it does nothing; a holder that stops existing loses it at the next frame.
+  void takeKeyboard(InstanceId holder);
+  void releaseKeyboard(InstanceId holder);
+  bool keyboardTaken() const { return keyboardHolder_.valid() && exists(keyboardHolder_); }
+  InstanceId keyboardHolder() const { return keyboardTaken() ? keyboardHolder_ : noone; }
+  TypingBuffer& typing() { return typing_; }
 
   // --- asynchronous events ----------------------------------------------------------------------
   // Queues a report for the next frame's asynchronous phase (ignored unless an object with "id").
@@ -231,6 +255,7 @@ private:
   static constexpr int kMaxRoomHops = 8;
   void drawPhase();
   void advanceAnimation(Instance& inst);
+  void deliverSecondButton();
 
   struct Slot {
     std::unique_ptr<Instance> inst;
@@ -249,9 +274,13 @@ private:
   std::unique_ptr<RemoteConfig> remoteConfig_;
   std::unique_ptr<UpdatePrompt> updatePrompt_;
   std::unique_ptr<AppLifecycle> lifecycle_;
+  std::unique_ptr<Clipboard> clipboard_;
+  std::unique_ptr<WindowSizer> windowSizer_;
   Random random_;
   Console console_;
   InputState input_;
+  InstanceId keyboardHolder_ = noone;
+  TypingBuffer typing_;
 
   std::vector<Slot> slots_;             // index 0 unused
   std::vector<std::uint32_t> freeSlots_;

@@ -60,6 +60,12 @@ public:
   virtual void onDrawEnd() {}
   virtual void onPostDraw() {}
   virtual void onDrawGui() {}
+  // The mouse's second button: the engine hands its press and its release, in the input phase,
+  // to the frontmost (smallest depth; the first created on a tie) visible instance under the
+  // pointer whose takesSecondButton() is true. No touch dispatcher sees it.
+  virtual bool takesSecondButton() const { return false; }
+  virtual void onSecondPress() {}
+  virtual void onSecondRelease() {}
 
   // Calls user event n (0..15) of this instance.
   void event_user(int n) {

@@ -1,5 +1,6 @@
 #include "engine/data/files.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,23 @@ bool Files::dirExistsInSave(std::string_view rel) const {
   auto p = savePath(rel);
   std::error_code ec;
   return p && fs::is_directory(*p, ec);
+}
+
+std::vector<std::string> Files::listPackageFolder(std::string_view folder,
+                                                 std::string_view extension) const {
+  std::vector<std::string> names;
+  auto dir = packagePath(folder);
+  if (!dir) return names;
+  std::error_code ec;
+  fs::directory_iterator it(*dir, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc)) continue;
+    const fs::path name = it->path().filename();
+    if (name.extension().string() == extension) names.push_back(name.string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::optional<fs::path> Files::resolveRead(std::string_view rel) const {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,11 @@ public:
   bool presentInSave(std::string_view rel) const;
   bool existsInPackage(std::string_view rel) const;
   bool dirExistsInSave(std::string_view rel) const;
+
+  // The names of the regular files directly inside a package folder (subfolders are not
+  // searched) whose extension is exactly `extension` (".png": not ".PNG", not "x.png.bak"),
+  // sorted by name (byte order). Empty when the folder is missing or its path is unsafe.
+  std::vector<std::string> listPackageFolder(std::string_view folder, std::string_view extension) const;
 
   // Where a read of rel goes: the save copy if it exists, else the package copy, else nullopt.
   std::optional<std::filesystem::path> resolveRead(std::string_view rel) const;

@@ -23,6 +23,16 @@ bool InputState::keyReleased(Key key) const {
   return current_.keysDown.count(key) == 0 && previous_.keysDown.count(key) > 0;
 }
 
+bool InputState::anyKeyPressed() const {
+  for (Key k : current_.keysDown)
+    if (previous_.keysDown.count(k) == 0) return true;
+  return false;
+}
+
+void ScriptedInput::setSecondButton(bool down, float x, float y) {
+  state_.secondButton = {down, x, y};
+}
+
 void ScriptedInput::setTouch(int device, bool down, float x, float y) {
   auto& t = state_.touch.at(device);
   t.down = down;
@@ -48,6 +58,8 @@ void ScriptedInput::tapKey(Key key) {
 void ScriptedInput::sample(RawInput& raw) {
   raw = state_;
   raw.back = back_;
+  if (textInputOn()) raw.typed = std::move(typed_);
+  typed_.clear();
   if (!queued_.empty()) {
     queued_.front()(raw);
     queued_.pop_front();

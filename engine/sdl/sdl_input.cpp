@@ -46,6 +46,17 @@ void SdlInput::release(int device, float x, float y) {
   else state_.touch[device].down = false;
 }
 
+SdlInput::SdlInput(int windowW, int windowH) : windowW_(windowW), windowH_(windowH) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+void SdlInput::setTextInput(bool on) {
+  InputSource::setTextInput(on);
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (on) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 void SdlInput::sample(RawInput& raw) {
   // Releases held back from the last sample happen now.
   for (int i = 0; i < kTouchDevices; ++i) {
@@ -61,6 +72,9 @@ void SdlInput::sample(RawInput& raw) {
   for (Key k : keysReleaseNext_) state_.keysDown.erase(k);
   keysReleaseNext_.clear();
   keysPressedThisSample_.clear();
+  if (secondReleaseNext_) state_.secondButton.down = false;
+  secondReleaseNext_ = secondPressedThisSample_ = false;
+  state_.typed.clear();
 
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
@@ -73,9 +87,13 @@ void SdlInput::sample(RawInput& raw) {
           if (!state_.back) backPressedThisSample_ = true;
           state_.back = true;
         }
+        if (*key == Key::Backspace && textInputOn()) state_.typed += kTypedBackspace;
         if (state_.keysDown.insert(*key).second) keysPressedThisSample_.insert(*key);
         break;
       }
+      case SDL_TEXTINPUT:
+        if (textInputOn()) state_.typed += ev.text.text;
+        break;
       case SDL_KEYUP: {
         const std::optional<Key> key = keyFromSdl(ev.key.keysym.sym);
         if (!key) break;
@@ -92,6 +110,9 @@ void SdlInput::sample(RawInput& raw) {
         if (ev.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
           press(0, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+        } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+          state_.secondButton = {true, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)};
+          secondPressedThisSample_ = true;
         }
         break;
       case SDL_MOUSEBUTTONUP:
@@ -99,12 +120,20 @@ void SdlInput::sample(RawInput& raw) {
         if (ev.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = false;
           release(0, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+        } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+          state_.secondButton.x = static_cast<float>(ev.button.x);
+          state_.secondButton.y = static_cast<float>(ev.button.y);
+          // Seen down for one frame first, like a quick left click.
+          if (secondPressedThisSample_) secondReleaseNext_ = true;
+          else state_.secondButton.down = false;
         }
         break;
       case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
         state_.touch[0].x = static_cast<float>(ev.motion.x);
         state_.touch[0].y = static_cast<float>(ev.motion.y);
+        state_.secondButton.x = state_.touch[0].x;
+        state_.secondButton.y = state_.touch[0].y;
         break;
       case SDL_FINGERDOWN: {
         for (int i = 0; i < kTouchDevices; ++i) {

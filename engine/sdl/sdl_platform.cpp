@@ -32,6 +32,25 @@ void DesktopUrlOpener::open(std::string_view url) {
     console_->line("url could not be opened: " + std::string(url) + " (" + SDL_GetError() + ")");
 }
 
+std::string SdlClipboard::text() const {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+  char* t = SDL_GetClipboardText();
+  if (!t) return {};
+  std::string out(t);
+  SDL_free(t);
+  return out;
+}
+
+void SdlClipboard::setText(std::string_view text) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(std::string(text).c_str());
+}
+
+bool SdlWindowSizer::requestSize(int w, int h) {
+  auto* window = static_cast<SDL_Window*>(window_);
+  if (!window || w < 1 || h < 1) return false;
+  SDL_SetWindowSize(window, w, h);
+  return true;
+}
 
 DesktopMessageBox::Present sdlMessageBoxPresenter(void* window) {
   return [window](const std::string& text) {

@@ -1,12 +1,15 @@
 #pragma once
 // The desktop's platform services through SDL: the per-user data folder, the screen saver, web
-// links and the window message box.
+// links, the window message box, the clipboard and the window's size.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "engine/platform/clipboard.hpp"
 #include "engine/platform/message_box.hpp"
 #include "engine/platform/power.hpp"
 #include "engine/platform/url_opener.hpp"
+#include "engine/platform/window_sizer.hpp"
 
 namespace engine {
 
@@ -31,6 +34,23 @@ public:
 
 private:
   Console* console_;
+};
+
+// The system clipboard (SDL_GetClipboardText / SDL_SetClipboardText); empty without video.
+class SdlClipboard final : public Clipboard {
+public:
+  std::string text() const override;
+  void setText(std::string_view text) override;
+};
+
+// Resizes an SDL window (an SDL_Window*); refuses without one.
+class SdlWindowSizer final : public WindowSizer {
+public:
+  explicit SdlWindowSizer(void* window) : window_(window) {}
+  bool requestSize(int w, int h) override;
+
+private:
+  void* window_;
 };
 
 // Shows a desktop box's message in an SDL message box over `window` (an SDL_Window*, or

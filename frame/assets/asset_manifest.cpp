@@ -61,7 +61,9 @@ std::vector<ResourceSprite> resourceSprites() {
           {"spr_age_window", 1},    {"Sprite25", 1},           {"Sprite34", 3},
           {"Sprite35", 5},          {"spr_help_hand", 1},      {"spr_logo", 30},
           {"spr_back_btn", 1},      {"spr_editor_arrow", 1},   {"spr_editor_tab", 1},
-          {"spr_editor_field", 2},  {"spr_shop_prize_bg", 1},  {"spr_daily_bg", 1},
+          {"spr_editor_field", 2},  {"spr_editor_entry", 1},   {"spr_editor_cell", 1},
+          {"spr_editor_level", 2},  {"spr_editor_save", 1},    {"spr_editor_button", 1},
+          {"spr_editor_toggle", 1}, {"spr_shop_prize_bg", 1},  {"spr_daily_bg", 1},
           {"spBgPurpleHearts", 1},  {"spBgPurpleWithoutHearts", 1}, {"spBgDrpMain", 1}};
 }
 

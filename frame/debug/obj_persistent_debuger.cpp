@@ -8,6 +8,8 @@
 void obj_persistent_debuger::onStep() {
   Game& game = this->game();
   if (game.profile().os != engine::OsType::Desktop) return;
+  // Keys typed into a text field are text, not test keys.
+  if (game.keyboardTaken()) return;
   const engine::InputState& in = game.input();
   if (in.keyPressed(engine::Key::F1)) g().coins += 100;  // memory only
   if (in.keyPressed(engine::Key::R)) game.room_restart();

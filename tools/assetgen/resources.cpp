@@ -212,7 +212,7 @@ Look lookOf(const std::string& name) {
               cairo_restore(cr);
             }};
   if (name == "spr_editor_tab")
-    return {200, 70, [](cairo_t* cr, int, double w, double h) {
+    return {214, 64, [](cairo_t* cr, int, double w, double h) {
               glossyPanel(cr, 3, 3, w - 6, h - 6, 18, hex(0xf4f4f8), 4);
             }};
   if (name == "spr_editor_field")
@@ -223,6 +223,61 @@ Look lookOf(const std::string& name) {
               cairo_set_line_width(cr, 3);
               setColor(cr, f ? pal::rose : pal::grey);
               cairo_stroke(cr);
+            }};
+  if (name == "spr_editor_entry")
+    return {100, 100, [](cairo_t* cr, int, double w, double h) {
+              // the level grid: a round button with three rows of small cells
+              glossyCircle(cr, w / 2, h / 2, w / 2 - 3, pal::violet);
+              for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 3; ++col) {
+                  roundedRect(cr, 26 + col * 17, 26 + row * 17, 13, 13, 3);
+                  setColor(cr, row == 1 && col == 1 ? pal::lemon : pal::white);
+                  cairo_fill(cr);
+                }
+            }};
+  if (name == "spr_editor_cell")
+    return {50, 50, [](cairo_t* cr, int, double w, double h) {
+              // a frame with a clear middle: the level button lying on the cell shows through
+              roundedRect(cr, 3, 3, w - 6, h - 6, 6);
+              cairo_set_line_width(cr, 4);
+              setColor(cr, pal::ink, 0.8);
+              cairo_stroke(cr);
+            }};
+  if (name == "spr_editor_level")
+    return {40, 40, [](cairo_t* cr, int f, double w, double h) {
+              // image 0 the level, image 1 the level last pressed
+              roundedRect(cr, 0, 0, w, h, 5);
+              setColor(cr, f ? pal::gold : pal::pink);
+              cairo_fill(cr);
+              heartPath(cr, w / 2, h / 2 + 1, 18);
+              setColor(cr, f ? pal::coral : pal::white, 0.9);
+              cairo_fill(cr);
+            }};
+  if (name == "spr_editor_save")
+    return {100, 56, [](cairo_t* cr, int, double w, double h) {
+              glossyPanel(cr, 3, 3, w - 6, h - 6, 16, hex(0x3fb87f), 4);
+            }};
+  if (name == "spr_editor_button")
+    return {60, 40, [](cairo_t* cr, int, double w, double h) {
+              // a small press button with a chevron
+              roundedRect(cr, 2, 2, w - 4, h - 4, 10);
+              setColor(cr, {1, 1, 1});
+              cairo_fill_preserve(cr);
+              cairo_set_line_width(cr, 3);
+              setColor(cr, pal::violet);
+              cairo_stroke(cr);
+              cairo_move_to(cr, w / 2 - 9, h / 2 - 4);
+              cairo_line_to(cr, w / 2, h / 2 + 5);
+              cairo_line_to(cr, w / 2 + 9, h / 2 - 4);
+              cairo_set_line_width(cr, 4);
+              cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+              cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+              cairo_stroke(cr);
+            }};
+  if (name == "spr_editor_toggle")
+    return {240, 100, [](cairo_t* cr, int, double w, double h) {
+              // light, so that a tint shows in its own colour
+              glossyPanel(cr, 4, 4, w - 8, h - 8, 28, hex(0xf6f6f8), 6);
             }};
   throw std::runtime_error("no look for resource sprite " + name);
 }

@@ -1,0 +1,33 @@
+#include "editor/grid/editor_record.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+// Writes over `out` every member of `now` that differs from `before` (the typed record's form
+// when it was read), member by member inside objects that both hold; members `before` had and
+// `now` lost go.
+void applyEdits(json& out, const json& now, const json& before) {
+  for (auto it = now.begin(); it != now.end(); ++it) {
+    auto was = before.find(it.key());
+    if (was != before.end() && *was == *it) continue;
+    auto target = out.find(it.key());
+    if (it->is_object() && was != before.end() && was->is_object() && target != out.end() &&
+        target->is_object())
+      applyEdits(*target, *it, *was);
+    else
+      out[it.key()] = *it;
+  }
+  for (auto it = before.begin(); it != before.end(); ++it)
+    if (!now.contains(it.key())) out.erase(it.key());
+}
+
+}  // namespace
+
+json recordToSave(const LevelRecord& data, const json& read) {
+  json out = read.is_object() ? read : json::object();
+  const json now = levelRecordToJson(data);
+  applyEdits(out, now, levelRecordToJson(levelRecordFromJson(read)));
+  for (const char* key : {"index", "series", "complete"}) out[key] = now[key];
+  return out;
+}

@@ -1,0 +1,22 @@
+#include "editor/grid/oMGDLDCSaveBtn.hpp"
+
+#include "editor/common/editor_look.hpp"
+#include "editor/grid/oMGDLDCController.hpp"
+
+void oMGDLDCSaveBtn::onCreate() {
+  oButtonParrent::onCreate();
+  sprite_index = editorSprite(game(), "spr_editor_save");
+}
+
+void oMGDLDCSaveBtn::onReleaseOver() {
+  const bool wasDown = down;
+  oButtonParrent::onReleaseOver();
+  if (!wasDown) return;
+  if (oMGDLDCController* ctl = editorController(game())) ctl->save();
+}
+
+void oMGDLDCSaveBtn::onDraw() {
+  drawSelf();
+  drawEditorText(game(), x, y, "SAVE", 2 * image_xscale, engine::HAlign::Centre,
+                 engine::VAlign::Middle, engine::c_white);
+}

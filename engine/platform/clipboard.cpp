@@ -1,0 +1,7 @@
+#include "engine/platform/clipboard.hpp"
+
+namespace engine {
+
+Clipboard::~Clipboard() = default;
+
+}  // namespace engine
