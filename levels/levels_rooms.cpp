@@ -3,7 +3,9 @@
 #include "frame/core/subsystem_rooms.hpp"
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
+#include "gates/parental/obj_btnBackParental.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/prize/oDrpPrizeController.hpp"
 
 void registerLevelsRooms(Game& game) {
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
@@ -17,5 +19,16 @@ void registerLevelsRooms(Game& game) {
     setup_view(game);
     placeRoomFrame(game);
     placeDrpData(game);
+  });
+  // The prize screen: its home button, hidden and untouchable until the screen shows it, and the
+  // controller, which builds the rest.
+  game.setRoomBuild("rMgDressupPrize", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    auto& home = game.create<obj_btnBackParental>(game.globals.view_x + 67,
+                                                  game.globals.view_y + 64, 0);
+    home.image_alpha = 0;
+    home.mt_enable = false;
+    game.create<oDrpPrizeController>(0, 0, 0);
   });
 }
