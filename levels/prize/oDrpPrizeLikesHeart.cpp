@@ -8,7 +8,6 @@
 #include "levels/prize/oDrpPrizeLikesBar.hpp"
 
 namespace {
-constexpr int kCountAlarm = 0, kPrizeHeartsAlarm = 1, kSuperHeartsAlarm = 2;
 constexpr int kCountFrames = 2;
 constexpr int kHeartsDelay = 20;
 }  // namespace
@@ -31,23 +30,35 @@ void oDrpPrizeLikesHeart::fnRunHeartsAnimation(int amount) {
   } else {
     likesToSuperprize = 0;
   }
-  alarm[kCountAlarm] = 1;
-  if (likesToPrize > 0) alarm[kPrizeHeartsAlarm] = kHeartsDelay;
-  if (likesToSuperprize > 0) alarm[kSuperHeartsAlarm] = kHeartsDelay + 2 * likesToPrize;
+  const std::uint64_t now = game().frameCount();
+  countAt_ = now + 1;
+  prizeHeartsAt_ = likesToPrize > 0 ? now + kHeartsDelay : 0;
+  superHeartsAt_ = likesToSuperprize > 0 ? now + kHeartsDelay + 2 * likesToPrize : 0;
 }
 
-void oDrpPrizeLikesHeart::onAlarm(int index) {
+void oDrpPrizeLikesHeart::onStep() {
   Game& game = this->game();
-  if (index == kCountAlarm) {
-    if (likesNumberDraw >= generalLikes) return;
-    likesNumberDraw += generalLikes - likesNumberDraw > 1 ? 2 : 1;
-    currentScale = currentScale == kStartScale ? kAnimScale : kStartScale;
-    alarm[kCountAlarm] = kCountFrames;
-  } else if (index == kPrizeHeartsAlarm || index == kSuperHeartsAlarm) {
-    const int likes = index == kPrizeHeartsAlarm ? likesToPrize : likesToSuperprize;
-    flyLikesToBar(game, x, y, likes, [&game](int value) {
-      if (auto* bar = game.first<oDrpPrizeLikesBar>()) bar->fnAddLike(value);
-    });
+  const std::uint64_t now = game.frameCount();
+  if (countAt_ && now >= countAt_) {
+    if (likesNumberDraw < generalLikes) {
+      likesNumberDraw += generalLikes - likesNumberDraw > 1 ? 2 : 1;
+      currentScale = currentScale == kStartScale ? kAnimScale : kStartScale;
+      countAt_ = now + kCountFrames;
+    } else {
+      countAt_ = 0;
+    }
+  }
+  // Each landing heart counts on the bar only.
+  auto onBar = [&game](int value) {
+    if (auto* bar = game.first<oDrpPrizeLikesBar>()) bar->fnAddLike(value);
+  };
+  if (prizeHeartsAt_ && now >= prizeHeartsAt_) {
+    prizeHeartsAt_ = 0;
+    flyLikesToBar(game, x, y, likesToPrize, onBar);
+  }
+  if (superHeartsAt_ && now >= superHeartsAt_) {
+    superHeartsAt_ = 0;
+    flyLikesToBar(game, x, y, likesToSuperprize, onBar);
   }
 }
 

@@ -2,6 +2,8 @@
 // The likes heart on the prize photo: counts up the likes it is given, pulsing at every count
 // step, and sends the part below the target flying into the likes bar (and, later, the part
 // beyond it).
+#include <cstdint>
+
 #include "frame/core/game.hpp"
 
 class oDrpPrizeLikesHeart : public GameObject {
@@ -25,6 +27,11 @@ public:
   void fnRunHeartsAnimation(int amount);
 
   void onCreate() override;
-  void onAlarm(int index) override;
+  void onStep() override;
   void onDraw() override;
+
+private:
+  // Frames at which the next count step and the two flights are due (0: none). Kept as frame
+  // numbers rather than timers, so that "from the next frame" holds whoever asks, and when.
+  std::uint64_t countAt_ = 0, prizeHeartsAt_ = 0, superHeartsAt_ = 0;
 };

@@ -11,7 +11,7 @@
 #include "levels/prize/oDrpPrizeLikesHeart.hpp"
 
 namespace {
-constexpr int kLoadAlarm = 0, kPopAlarm = 1, kHeartsAlarm = 2, kSuperAlarm = 3;
+constexpr int kLoadAlarm = 0;
 constexpr float kHiddenScale = 0.01f;
 constexpr float kPopStep = 0.1f;
 constexpr float kPopTop = 0.6f;
@@ -59,31 +59,37 @@ void oDrpPrizeTag::fnRunHeartsAnimation(int delay) {
     c->currentLikes += likesToPrize;
     c->currentSuperLikes += likesToSuperprize;
   }
-  alarm[kPopAlarm] = std::max(1, delay);
-  if (likesToPrize > 0) alarm[kHeartsAlarm] = std::max(1, delay + kHeartsDelay);
-  if (likesToSuperprize > 0)
-    alarm[kSuperAlarm] = std::max(1, delay + kHeartsDelay + 2 * likesToPrize);
+  const std::uint64_t now = game().frameCount();
+  const int wait = std::max(1, delay);
+  popAt_ = now + wait;
+  heartsAt_ = likesToPrize > 0 ? now + wait + kHeartsDelay : 0;
+  superAt_ = likesToSuperprize > 0 ? now + wait + kHeartsDelay + 2 * likesToPrize : 0;
 }
 
 void oDrpPrizeTag::onAlarm(int index) {
+  if (index == kLoadAlarm) load();
+}
+
+void oDrpPrizeTag::onStep() {
   Game& game = this->game();
-  if (index == kLoadAlarm) {
-    load();
-  } else if (index == kPopAlarm) {
+  const std::uint64_t now = game.frameCount();
+  if (popAt_ && now >= popAt_) {
+    popAt_ = 0;
     visible = true;
     popPhase_ = PopPhase::Growing;
-  } else if (index == kHeartsAlarm) {
+  }
+  if (heartsAt_ && now >= heartsAt_) {
+    heartsAt_ = 0;
     // Each heart that lands counts on the bar and on the heart's number.
     flyLikesToBar(game, x, y, likesToPrize, [&game](int value) {
       if (auto* bar = game.first<oDrpPrizeLikesBar>()) bar->fnAddLike(value);
       if (auto* heart = game.first<oDrpPrizeLikesHeart>()) heart->likesNumberDraw += value;
     });
-  } else if (index == kSuperAlarm) {
+  }
+  if (superAt_ && now >= superAt_) {
+    superAt_ = 0;
     if (auto* heart = game.first<oDrpPrizeLikesHeart>()) heart->likesNumberDraw += likesToSuperprize;
   }
-}
-
-void oDrpPrizeTag::onStep() {
   if (popPhase_ == PopPhase::Growing) {
     if (image_xscale < kPopTop) {
       image_xscale += kPopStep;

@@ -3,6 +3,7 @@
 // worn things carrying it ("x2"), hidden until it pops in. Its likes (one per matching thing) go
 // to the likes bar as flying hearts up to the target, and straight onto the heart's number
 // beyond it.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,5 +37,7 @@ private:
   std::unique_ptr<engine::SkeletonInstance> sparks_;
   bool sparksEnded_ = false;
   bool loaded_ = false;
+  // Frames at which the pop-in, the flight and the likes beyond the target are due (0: none).
+  std::uint64_t popAt_ = 0, heartsAt_ = 0, superAt_ = 0;
   PopPhase popPhase_ = PopPhase::Hidden;
 };

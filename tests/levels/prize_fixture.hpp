@@ -108,6 +108,8 @@ public:
     EXPECT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu" && !changing(); }, 2000));
     // Settled: the likes store has its fields.
     t.step(2);
+    // A later launch: the first one offers the daily bonus on the prize screen.
+    g().setting["run"] = 2;
   }
 
   Game& game() { return t.game(); }
@@ -180,6 +182,7 @@ public:
     room_goto_ext(game(), "rMgDressupPrize", kEffectCrossFade, true);
     ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rMgDressupPrize"; }, 20));
     roomStart = t->frameCount();
+    if (const oDrpPrizeController* c = screen()) lastCategory = c->eventArg1();
   }
 
   void go(const char* room) {
@@ -219,9 +222,8 @@ public:
     return out;
   }
   // The events of the current level's category whose attributes start with the action.
-  int count(std::string_view action) {
-    const oDrpPrizeController* c = screen();
-    const std::string category = c ? c->eventArg1() : lastCategory;
+  int count(std::string_view action, std::string category = "") {
+    if (category.empty()) category = lastCategory;
     int n = 0;
     for (const std::string& e : events(category))
       n += e.find("\"" + std::string(action) + "\"") != std::string::npos;
