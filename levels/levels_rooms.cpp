@@ -21,14 +21,16 @@ void registerLevelsRooms(Game& game) {
     placeDrpData(game);
   });
   // The prize screen: its home button, hidden and untouchable until the screen shows it, and the
-  // controller, which builds the rest.
+  // controller, which builds the rest. The controller stands one step in front of the
+  // decorations' depth, so that the photo and the likes bar (5 in front of it) cover the rainbow.
   game.setRoomBuild("rMgDressupPrize", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
     setup_view(game);
-    auto& home = game.create<obj_btnBackParental>(game.globals.view_x + 67,
-                                                  game.globals.view_y + 64, 0);
+    // Top right: the photo's coin panel stands at the top left.
+    auto& home = game.create<obj_btnBackParental>(
+        game.globals.view_x + game.globals.display_w - 67, game.globals.view_y + 64, 0);
     home.image_alpha = 0;
     home.mt_enable = false;
-    game.create<oDrpPrizeController>(0, 0, 0);
+    game.create<oDrpPrizeController>(0, 0, -1);
   });
 }

@@ -100,7 +100,8 @@ TEST(PrizeSequence, FrameByFrame) {
       {20, "the photo at 1.15, 150 above the centre",
        [](PrizeWorld& w) {
          const oDrpPrizePhoto* p = the<oDrpPrizePhoto>(w);
-         return p && p->x == 287.5f && p->y == 362 && p->startScale == 1.15f && p->depth() == -5;
+         return p && p->x == 287.5f && p->y == 362 && p->startScale == 1.15f &&
+                p->depth() == w.screen()->depth() - 5;
        }},
       {20, "the decorations, the likes bar 280 below the centre with the gift box",
        [](PrizeWorld& w) {
