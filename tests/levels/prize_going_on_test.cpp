@@ -158,6 +158,11 @@ TEST(PrizeGoingOn, TheNextLevel) {
     EXPECT_EQ(w.g().levelIndex, c.nextIndex);
     ASSERT_TRUE(w.t.stepUntil([&] { return w.t->roomName() == "rMgDressupTask"; }, 10));
     EXPECT_EQ(w.count("17_prize_wndw+tap_play"), 1);
+    const auto sent = w.events(w.lastCategory);
+    EXPECT_NE(std::find(sent.begin(), sent.end(),
+                        analyticsAttributes({"17_prize_wndw+tap_play", false, w.g().run_count})),
+              sent.end())
+        << "the prize was not won";
     EXPECT_EQ(w.count("14_photo_mode+get_likes"), 1);
     EXPECT_EQ(w.count("15_prize_wndw+enter"), 1);
     EXPECT_EQ(w.count("100_exit_success"), 1);

@@ -173,6 +173,12 @@ TEST(PrizeSequence, FrameByFrame) {
       EXPECT_FALSE(the<obj_btnBackParental>(w)->mt_enable);
       EXPECT_TRUE(the<oDrpPrizePrizeBtn>(w)->flying());
       EXPECT_EQ(w.count("16_prize_wndw+get_prize"), 1);
+      // One event per thing, with its category's count of collectibles after the grant.
+      const int run = w.g().run_count;
+      EXPECT_EQ(w.events("collection"),
+                (std::vector<std::string>{*analyticsAttributes({"brow", "1", run}),
+                                          *analyticsAttributes({"top", "1", run}),
+                                          *analyticsAttributes({"earring", "1", run})}));
       // The bar got the heart's likes, up to the target and beyond (15 + 5), and reads 15 / 15.
       EXPECT_EQ(the<oDrpPrizeLikesBar>(w)->currentValue, 20);
       EXPECT_EQ(the<oDrpPrizeLikesBar>(w)->text, "15 / 15");
