@@ -4,7 +4,9 @@
 #include "frame/debug/room_frame.hpp"
 #include "frame/view/setup_view.hpp"
 #include "gates/age/obj_age_input_controller.hpp"
+#include "gates/parental/obj_btnBackParental.hpp"
 #include "levels/album/oAlbumController.hpp"
+#include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/task/oDrpTaskController.hpp"
 #include "levels/menu/oMenuController.hpp"
 
@@ -26,5 +28,18 @@ void registerLevelsRooms(Game& game) {
     Game& game = static_cast<Game&>(e);
     setup_view(game);
     game.create<oAlbumController>(0, 0, 0);
+  });
+  // The prize screen: its home button, hidden and untouchable until the screen shows it, and the
+  // controller, which builds the rest. The controller stands one step in front of the
+  // decorations' depth, so that the photo and the likes bar (5 in front of it) cover the rainbow.
+  game.setRoomBuild("rMgDressupPrize", [](engine::Engine& e) {
+    Game& game = static_cast<Game&>(e);
+    setup_view(game);
+    // Top right: the photo's coin panel stands at the top left.
+    auto& home = game.create<obj_btnBackParental>(
+        game.globals.view_x + game.globals.display_w - 67, game.globals.view_y + 64, 0);
+    home.image_alpha = 0;
+    home.mt_enable = false;
+    game.create<oDrpPrizeController>(0, 0, -1);
   });
 }

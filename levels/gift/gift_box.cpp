@@ -140,18 +140,18 @@ void GiftBox::tap() {
   if (n < 3) {
     const std::string anim = "tap_" + std::to_string(n);
     look_.play(anim);
-    if (ribbon) ribbon->play(anim);
+    if (ribbon) ribbon->fnSetAnimation(anim);
     auto& glow = gm.create<oDrpPrizeDecorCircle>(x, y, depth() + tapCircleBehind);
     glow.skin = "pink";
     glow.image_xscale = image_xscale;
     glow.image_yscale = image_yscale;
-    glow.play(anim);
+    glow.fnSetAnimation(anim);
   } else {
     mt_enable = false;
     snd(gm, "fx_present");
     look_.play("open");
-    if (ribbon) ribbon->play("open");
-    if (auto* glow = gm.get<oDrpPrizeDecorCircle>(oCircle)) glow->play("open");
+    if (ribbon) ribbon->fnSetAnimation("open");
+    if (auto* glow = gm.get<oDrpPrizeDecorCircle>(oCircle)) glow->fnSetAnimation("open");
     putThings();
   }
   tapped(n);

@@ -1,6 +1,7 @@
 #pragma once
 // The three things a gift box holds (slots thing1, thing2, thing3): each a won collectible with
 // its pictures and start colour, or empty (category kNone) when nothing was left to give.
+#include <array>
 #include <string>
 
 #include "dressup/catalogue/stThing.hpp"
@@ -30,6 +31,10 @@ struct PrizeThings {
   // Slot n = 1, 2, 3.
   PrizeThing& slot(int n) { return n == 1 ? thing1 : n == 2 ? thing2 : thing3; }
   const PrizeThing& slot(int n) const { return n == 1 ? thing1 : n == 2 ? thing2 : thing3; }
+  std::array<PrizeThing*, 3> all() { return {&thing1, &thing2, &thing3}; }
+  std::array<const PrizeThing*, 3> all() const { return {&thing1, &thing2, &thing3}; }
+  // Any of the three slots holds a thing.
+  bool any() const { return !thing1.empty() || !thing2.empty() || !thing3.empty(); }
 };
 
 // The record of a catalogue thing, its pictures loaded under the things bar's cache names

@@ -1,19 +1,16 @@
 #include "levels/prize/oDrpPrizeDecorCircle.hpp"
 
 void oDrpPrizeDecorCircle::onCreate() {
-  look_.load(game(), "sprites/miniGames/dressup/prize/animation/krug.json",
-             "spMgDrpMainPrizeDecorCircleAnimation");
-  look_.play("idle_ws");
+  loadLook("animation/krug.json", "spMgDrpMainPrizeDecorCircleAnimation", "idle_ws");
   alarm[0] = 1;
 }
 
 void oDrpPrizeDecorCircle::onAlarm(int index) {
-  if (index == 0 && !skin.empty()) look_.setSkin(skin);
+  if (index == 0 && !skin.empty()) setSkin(skin);
 }
 
-void oDrpPrizeDecorCircle::onStep() {
-  const std::string ended = look_.update();
-  if (ended == "tap_1" || ended == "tap_2") destroy();
-  else if (ended == "open") look_.play("final");
-  else if (ended == "final") look_.play("final_idle");
+void oDrpPrizeDecorCircle::animationEnded(std::string_view name) {
+  if (name == "tap_1" || name == "tap_2") destroy();
+  else if (name == "open") fnSetAnimation("final");
+  else if (name == "final") fnSetAnimation("final_idle");
 }

@@ -1,26 +1,20 @@
 #pragma once
-// Stand-in until the real one lands: the gift box's glow. Its skin `skin` is set by its box and
-// applied one frame after creation; at the end of "tap_1" or "tap_2" it removes itself (the box
-// makes a fresh glow for each of those taps); at the end of "open" it goes on with "final", of
-// "final" with "final_idle".
+// The glow circle of a gift box, in the skin its box gives it (applied one frame after it is
+// made). A glow of the first or second tap removes itself when its animation ends (the box makes
+// a fresh one for each of those taps); the opening goes on into "final" and "final_idle".
 #include <string>
-#include <string_view>
 
-#include "frame/core/game.hpp"
-#include "levels/gift/skeletal_look.hpp"
+#include "levels/prize/prize_skeleton_decor.hpp"
 
-class oDrpPrizeDecorCircle : public GameObject {
+class oDrpPrizeDecorCircle : public PrizeSkeletonDecor {
 public:
   const char* objectName() const override { return "oDrpPrizeDecorCircle"; }
+
   std::string skin;
-  bool play(std::string_view animation) { return look_.play(animation); }
-  std::string_view animation() const { return look_.animation(); }
 
   void onCreate() override;
   void onAlarm(int index) override;
-  void onStep() override;
-  void onDraw() override { look_.draw(game(), *this); }
 
-private:
-  SkeletalLook look_;
+protected:
+  void animationEnded(std::string_view name) override;
 };

@@ -1,15 +1,12 @@
 #include "levels/prize/oDrpPrizeDecorLenta.hpp"
 
 void oDrpPrizeDecorLenta::onCreate() {
-  look_.load(game(), "sprites/miniGames/dressup/prize/animation/lenta.json",
-             "spMgDrpMainPrizeDecorLentaAnimation");
-  look_.play("idle_ws");
+  loadLook("animation/lenta.json", "spMgDrpMainPrizeDecorLentaAnimation", "idle_ws");
 }
 
-void oDrpPrizeDecorLenta::onStep() {
-  const std::string ended = look_.update();
-  if (ended == "tap_1") look_.play("idle1");
-  else if (ended == "tap_2") look_.play("idle2");
-  else if (ended == "open") look_.play("final");
-  else if (ended == "final") look_.play("final_idle");
+void oDrpPrizeDecorLenta::animationEnded(std::string_view name) {
+  if (name == "tap_1") fnSetAnimation("idle1");
+  else if (name == "tap_2") fnSetAnimation("idle2");
+  else if (name == "open") fnSetAnimation("final");
+  else if (name == "final") fnSetAnimation("final_idle");
 }

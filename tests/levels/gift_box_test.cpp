@@ -28,8 +28,8 @@ stThing firstCollectible(W category) {
   return {};
 }
 
-// A booted game in an empty room of its own with the prize screen's controller holding a prize
-// of a top and a pair of shoes (thing3 empty), both already granted.
+// A booted game in an empty room of its own with the prize screen's controller (idle) holding a
+// prize of a top and a pair of shoes (thing3 empty), both already granted.
 struct Prize {
   explicit Prize(bool tutorial = false) {
     bootToMenu(t);
@@ -38,10 +38,12 @@ struct Prize {
     t.step(1);
     t.g().showTutor = tutorial;
     t.g().helpRepeatDelay = 300;
+    // Made before the level's data, the controller judges nothing and runs no show of its own
+    // (no likes bar, no box): only its leaving timers work, and the box here is the only one.
+    controller = &t->create<oDrpPrizeController>(0, 0, 0);
     data = &t->create<oDrpData>(0, 0, 0);
     t.step(1);
     data->eventArg1 = "animals_1";
-    controller = &t->create<oDrpPrizeController>(0, 0, 0);
     top = firstCollectible(W::top);
     shoes = firstCollectible(W::shoes);
     controller->prizeThings.thing1 = prizeThingOf(t.game(), top);

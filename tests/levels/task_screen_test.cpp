@@ -290,7 +290,11 @@ TEST(TaskScreen, EnterEventsNameWhereThePlayerCameFrom) {
     const std::string launch = std::to_string(w.t.g().run_count);
     w.t.step(4);
     EXPECT_EQ(w.t->first<oDrpData>()->eventArg1, "jorney_3");
-    EXPECT_EQ(w.events("jorney_3"),
+    // The prize screen left sends its own exit events under the level's category too.
+    std::vector<std::string> enters;
+    for (const std::string& e : w.events("jorney_3"))
+      if (e.find("_preview_movie+") != std::string::npos) enters.push_back(e);
+    EXPECT_EQ(enters,
               std::vector<std::string>{R"({"1_preview_movie+enter":{")" + std::string(c.source) +
                                        R"(":")" + launch + R"("}})"});
     EXPECT_EQ(w.events("jorney"),
