@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dressup/background/oDrpMainBackground.hpp"
-#include "engine/gfx/png_io.hpp"
 #include "screen_fixture.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
@@ -20,12 +18,7 @@ using screen_test::ScreenOptions;
 using screen_test::W;
 
 void keepPng(const std::string& file, const engine::Image& img) {
-  const auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "dressup";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(img);
-  ASSERT_TRUE(png);
-  std::ofstream(dir / file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(img, "dressup", file));
 }
 
 struct Box {
@@ -50,7 +43,7 @@ Box differences(const engine::Image& a, const engine::Image& b) {
 
 engine::Image frame(Screen& s) {
   s.t.step(1);
-  return s.game().renderer().readPixels(engine::kNoTexture);
+  return testing_support::readFrame(s.game());
 }
 
 // Where the instances show in the frame: the frame drawn once without them.

@@ -14,22 +14,16 @@
 #include "engine/gfx/png_io.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "support/harness.hpp"
+#include "support/screenshots.hpp"
 
 namespace girl_test {
 
 inline constexpr float kRoomCx = 287.5f;
 
 // Where the tests keep pictures for a look by eye (the build tree's test_output/girl).
-inline std::filesystem::path outputDir() {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "girl";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+inline std::filesystem::path outputDir() { return testing_support::testOutputDir("girl"); }
 inline void keepPng(const std::string& file, const engine::Image& img) {
-  auto png = engine::encodePng(img);
-  ASSERT_TRUE(png);
-  std::ofstream(outputDir() / file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(img, "girl", file));
 }
 
 struct GirlWorld {

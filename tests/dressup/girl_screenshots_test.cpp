@@ -7,6 +7,7 @@
 #include "frame/background/obj_bg.hpp"
 #include "frame/startup/level_records.hpp"
 #include "girl_fixture.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
@@ -24,8 +25,7 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
       {"start_look_4_3.png", "4_3", kNone}, {"pose_2_level_0_1.png", "0_1", 2},
       {"pose_6_level_2_4.png", "2_4", 6},
   };
-  testing_support::HarnessOptions o;
-  o.makeRenderer = testing_support::makeGameCanvas;
+  testing_support::HarnessOptions o = testing_support::canvasOptions();
   testing_support::TestGame t(o);
   t.startAt("rMgDressupTask");
   Game& game = t.game();
@@ -65,7 +65,7 @@ TEST(GirlScreens, StartLooksAndPosesOnTheDressupBackground) {
           [&] { return girl.animationName() == "photo_pose_" + std::to_string(shot.pose); }, 60));
     }
     t.step(1);
-    const engine::Image frame = game.renderer().readPixels(engine::kNoTexture);
+    const engine::Image frame = testing_support::readFrame(game);
     girl_test::keepPng(shot.file, frame);
 
     // Standing, her feet (the lowest point of her drawing) are on the carpet's middle line; a

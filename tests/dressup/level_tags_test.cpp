@@ -14,6 +14,7 @@
 #include "frame/sound/snd.hpp"
 #include "frame/startup/obj_start.hpp"
 #include "girl_fixture.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
@@ -261,8 +262,7 @@ TEST(LevelTags, ALevelWithoutTagsHasNoCounters) {
 // The column on the software canvas for a look by eye (test_output/girl/level_tags.png): three
 // counters at 2, 1 and 0, the middle one at the top of its rise, sparkling.
 TEST(LevelTagScreens, ThreeCountersOneRising) {
-  testing_support::HarnessOptions o;
-  o.makeRenderer = testing_support::makeGameCanvas;
+  testing_support::HarnessOptions o = testing_support::canvasOptions();
   TagWorld w({kCute, kGlam, kCool}, 0, o);
   w.t->create<obj_bg>(0, 0, 2).onRoomStart();
   w.choose("top", {kCute});
@@ -273,7 +273,7 @@ TEST(LevelTagScreens, ThreeCountersOneRising) {
   oDrpLevelTag& glam = *w.counters.at("glam");
   EXPECT_GT(glam.scaleOnChange, 1);
   EXPECT_EQ(glam.spNumber, w.countPicture(1));
-  const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
+  const engine::Image frame = testing_support::readFrame(w.t.game());
   girl_test::keepPng("level_tags.png", frame);
   // Each tag picture's middle shows at its counter's place.
   for (const auto& [name, c] : w.counters) {

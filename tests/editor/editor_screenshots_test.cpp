@@ -2,34 +2,21 @@
 // general tab of a selected level, and the same with the picker of backgrounds open, in a window
 // of the reference ratio and in a very wide one (narrowed to 1.875 : 1). The frames are kept as
 // PNG files in the build tree's test output folder (test_output/editor) for a look by eye.
-#include <fstream>
-
 #include "editor_fixture.hpp"
 #include "editor/general/oMGDLDCBackgroundBtn.hpp"
-#include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "support/screenshots.hpp"
 
 using namespace editor_test;
 
 namespace {
 
-struct Px {
-  int r, g, b;
-};
-Px at(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return {p[0], p[1], p[2]};
-}
+using testing_support::Px;
+Px at(const engine::Image& img, int x, int y) { return testing_support::pixelAt(img, x, y); }
 
 engine::Image shoot(TestGame& t, const std::string& file) {
-  engine::Image frame = t->renderer().readPixels(engine::kNoTexture);
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "editor";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  EXPECT_TRUE(png);
-  if (png)
-    std::ofstream(dir / file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  engine::Image frame = testing_support::readFrame(t.game());
+  EXPECT_TRUE(testing_support::savePng(frame, "editor", file));
   return frame;
 }
 

@@ -1,11 +1,9 @@
 // The simulated adverts as the player sees them, on the software canvas with the generated
 // package: the curtain closing, the interstitial behind it, the reward video and the banner with
 // its frame. The frames are kept in the build tree (test_output/ads) for a look by eye.
-#include <fstream>
-
 #include "ads_fixture.hpp"
-#include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "support/screenshots.hpp"
 
 using namespace ads_test;
 
@@ -23,32 +21,22 @@ struct PlainScreen : GameObject {
   }
 };
 
-struct Px {
-  int r, g, b;
-};
+using testing_support::Px;
 
 class Shots {
 public:
   explicit Shots(AdsWorld& w) : w_(w) {
-    dir_ = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "ads";
-    std::filesystem::create_directories(dir_);
+    testing_support::testOutputDir("ads");
   }
   // Saves the frame drawn last and keeps it for pixel checks.
   void take(const char* file) {
-    frame_ = w_.t->renderer().readPixels(engine::kNoTexture);
-    auto png = engine::encodePng(frame_);
-    ASSERT_TRUE(png);
-    std::ofstream(dir_ / file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    frame_ = testing_support::readFrame(w_.t.game());
+    ASSERT_TRUE(testing_support::savePng(frame_, "ads", file));
   }
-  Px at(int x, int y) const {
-    const std::uint8_t* p = frame_.at(x, y);
-    return {p[0], p[1], p[2]};
-  }
+  Px at(int x, int y) const { return testing_support::pixelAt(frame_, x, y); }
 
 private:
   AdsWorld& w_;
-  std::filesystem::path dir_;
   engine::Image frame_;
 };
 

@@ -1,13 +1,12 @@
 // Each dialog drawn over a plain screen on the software canvas; the frames are kept as PNG files
 // in the build tree's test output folder (test_output/dialogs) for a look by eye.
-#include <fstream>
-
 #include "dialog_fixture.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "frame/dialogs/oDlgExitController.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
 #include "frame/dialogs/oDlgNoRewardController.hpp"
 #include "frame/dialogs/oDlgPauseController.hpp"
+#include "support/screenshots.hpp"
 
 using namespace frame_test;
 
@@ -23,19 +22,8 @@ struct PlainScreen : GameObject {
   }
 };
 
-std::filesystem::path outputDir(const char* name = "dialogs") {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / name;
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-struct Px {
-  int r, g, b;
-};
-Px at(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return {p[0], p[1], p[2]};
-}
+using testing_support::Px;
+Px at(const engine::Image& img, int x, int y) { return testing_support::pixelAt(img, x, y); }
 
 struct DialogCase {
   const char* file;
@@ -79,13 +67,10 @@ TEST(DialogScreens, EachDialogOverAPlainScreen) {
     w.t->create<PlainScreen>(0, 0, 100);
     c.open(w.t.game());
     w.t.step(3);
-    const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
+    const engine::Image frame = testing_support::readFrame(w.t.game());
     ASSERT_EQ(frame.width, 575);
     ASSERT_EQ(frame.height, 1024);
-    auto png = engine::encodePng(frame);
-    ASSERT_TRUE(png);
-    std::ofstream(outputDir() / c.file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    ASSERT_TRUE(testing_support::savePng(frame, "dialogs", c.file));
     // The screen behind is dimmed to 40 %: light blue (150, 205, 250) becomes (60, 82, 100).
     const Px dim = at(frame, 20, 20);
     EXPECT_NEAR(dim.r, 60, 3);
@@ -115,17 +100,12 @@ TEST(DialogScreens, EachDialogOverAPlainScreen) {
 TEST(DialogScreens, EachDialogWithThePackagePictures) {
   for (const DialogCase& c : dialogCases()) {
     SCOPED_TRACE(c.file);
-    testing_support::HarnessOptions o;
-    o.makeRenderer = testing_support::makeGameCanvas;
-    FrameWorld w(o);
+    FrameWorld w(testing_support::canvasOptions());
     w.t->create<PlainScreen>(0, 0, 100);
     c.open(w.t.game());
     w.t.step(3);
-    const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
-    auto png = engine::encodePng(frame);
-    ASSERT_TRUE(png);
-    std::ofstream(outputDir("dialogs_pack") / c.file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    const engine::Image frame = testing_support::readFrame(w.t.game());
+    ASSERT_TRUE(testing_support::savePng(frame, "dialogs_pack", c.file));
     // No placeholder gear anywhere: every picture of the dialog came from the package.
     EXPECT_FALSE(w.t.logged("sprite load error")) << c.file;
   }

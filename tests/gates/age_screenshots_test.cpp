@@ -2,43 +2,20 @@
 // the window without and with a year, and the wheel in its first-choice and later modes. The
 // frames are kept as PNG files in the build tree's test output folder (test_output/age) for a
 // look by eye.
-#include <fstream>
-
 #include "age_fixture.hpp"
-#include "engine/gfx/png_io.hpp"
+#include "support/screenshots.hpp"
 
 using namespace age_test;
 
 namespace {
 
-struct Px {
-  int r, g, b;
-};
-Px at(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return {p[0], p[1], p[2]};
-}
-
-// Pixels in a box that are close to a colour.
-int countNear(const engine::Image& img, int x0, int y0, int x1, int y1, Px c, int tol = 12) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const Px p = at(img, x, y);
-      n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
-    }
-  return n;
-}
+using testing_support::countNear;
+using testing_support::pixelAt;
+using testing_support::Px;
 
 engine::Image shoot(TestGame& t, const std::string& file) {
-  engine::Image frame = t->renderer().readPixels(engine::kNoTexture);
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "age";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  EXPECT_TRUE(png);
-  if (png)
-    std::ofstream(dir / file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  engine::Image frame = testing_support::readFrame(t.game());
+  EXPECT_TRUE(testing_support::savePng(frame, "age", file));
   return frame;
 }
 
@@ -49,8 +26,7 @@ constexpr Px kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGrey{128, 128, 128};
 TEST(AgeScreens, WindowAndWheelInEnglishAndGerman) {
   for (const char* lang : {"en", "de"}) {
     SCOPED_TRACE(lang);
-    HarnessOptions o;
-    o.makeRenderer = testing_support::makeGameCanvas;
+    HarnessOptions o = testing_support::canvasOptions();
     TestGame t(o);
     bootToMenu(t);
     t.g().current_mod = lang;
@@ -75,7 +51,7 @@ TEST(AgeScreens, WindowAndWheelInEnglishAndGerman) {
     openWheel(t);
     t.step(2);
     img = shoot(t, "wheel_first" + suffix);
-    const Px dimmed = at(img, 20, 980);
+    const Px dimmed = pixelAt(img, 20, 980);
     EXPECT_LT(dimmed.r, 200);
     EXPECT_GT(dimmed.r, 150);
     EXPECT_GT(countNear(img, 217, 469, 355, 474, kBlack, 30), 400) << "the centre row's top line";

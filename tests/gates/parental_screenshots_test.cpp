@@ -1,9 +1,6 @@
 // The gate over the main menu and the panel in English, in Russian and offline with its dialog,
 // drawn on the software canvas with the package's pictures. The frames are kept as PNG files in
 // the build tree's test output folder (test_output/parental) for a look by eye.
-#include <fstream>
-
-#include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
 #include "gates/parental/captcha.hpp"
@@ -11,39 +8,19 @@
 #include "gates/parental/obj_captcha.hpp"
 #include "gates/parental/oPrivasy.hpp"
 #include "gates_fixture.hpp"
+#include "support/screenshots.hpp"
 
 using namespace gates_test;
 
 namespace {
 
-struct Px {
-  int r, g, b;
-};
-Px at(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return {p[0], p[1], p[2]};
-}
-
-// Pixels in a box that are close to a colour.
-int countNear(const engine::Image& img, int x0, int y0, int x1, int y1, Px c, int tol = 12) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const Px p = at(img, x, y);
-      n += std::abs(p.r - c.r) <= tol && std::abs(p.g - c.g) <= tol && std::abs(p.b - c.b) <= tol;
-    }
-  return n;
-}
+using testing_support::countNear;
+using testing_support::pixelAt;
+using testing_support::Px;
 
 engine::Image shoot(TestGame& t, const char* file) {
-  engine::Image frame = t->renderer().readPixels(engine::kNoTexture);
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "parental";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  EXPECT_TRUE(png);
-  if (png)
-    std::ofstream(dir / file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  engine::Image frame = testing_support::readFrame(t.game());
+  EXPECT_TRUE(testing_support::savePng(frame, "parental", file));
   return frame;
 }
 
@@ -51,9 +28,8 @@ engine::Image shoot(TestGame& t, const char* file) {
 constexpr std::uint64_t kWidestQuestionSeed = 17;
 
 HarnessOptions canvas(bool network = true) {
-  HarnessOptions o;
+  HarnessOptions o = testing_support::canvasOptions();
   o.network = network;
-  o.makeRenderer = testing_support::makeGameCanvas;
   return o;
 }
 
@@ -71,12 +47,12 @@ TEST(ParentalScreens, GateOverTheMenu) {
   const engine::Image img = shoot(t, "gate_over_menu.png");
   ASSERT_EQ(img.width, 575);
   // Outside the frame the menu is dimmed to 40 %: nothing there is brighter than that.
-  const Px dim = at(img, 20, 980);
+  const Px dim = pixelAt(img, 20, 980);
   EXPECT_LT(dim.r, 110);
   EXPECT_LT(dim.b, 110);
   // The frame's pale fill is undimmed, and the answers' purple labels stand on the row below
   // the question.
-  const Px fill = at(img, 287, 380);
+  const Px fill = pixelAt(img, 287, 380);
   EXPECT_GT(fill.r, 230);
   EXPECT_GT(fill.b, 230);
   EXPECT_GT(countNear(img, 43, 530, 533, 615, {154, 85, 192}, 30), 200);
@@ -107,7 +83,7 @@ TEST(ParentalScreens, PanelInEnglishAndRussianAndOffline) {
     }
     const engine::Image img = shoot(t, c.file);
     // The purple-hearts background behind (dimmed under the dialog).
-    const Px bg = at(img, 10, 500);
+    const Px bg = pixelAt(img, 10, 500);
     if (c.offline) {
       EXPECT_LT(bg.r, 110);
     } else {

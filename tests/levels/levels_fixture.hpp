@@ -17,6 +17,7 @@
 #include "frame/sound/snd.hpp"
 #include "levels/album/AlbumEntry.hpp"
 #include "support/harness.hpp"
+#include "support/screenshots.hpp"
 
 namespace levels_test {
 
@@ -97,17 +98,10 @@ inline void writePortrait(TestGame& t, int series, int index) {
   ASSERT_TRUE(t->files().writeText(portraitFile(series, index), *girl));
 }
 
-inline std::filesystem::path outputDir() {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "levels";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+inline std::filesystem::path outputDir() { return testing_support::testOutputDir("levels"); }
 
 inline void keepPng(const std::string& file, const engine::Image& img) {
-  auto png = engine::encodePng(img);
-  ASSERT_TRUE(png);
-  std::ofstream(outputDir() / file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(img, "levels", file));
 }
 
 }  // namespace levels_test

@@ -9,24 +9,18 @@
 #include "levels/gift/oDrpPrizePrizeBtn.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels_fixture.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
 using namespace levels_test;
 using W = WearCategory;
 
-HarnessOptions onCanvas() {
-  HarnessOptions o;
-  o.makeRenderer = testing_support::makeGameCanvas;
-  return o;
-}
+HarnessOptions onCanvas() { return testing_support::canvasOptions(); }
 
-engine::Image frame(TestGame& t) { return t->renderer().readPixels(engine::kNoTexture); }
+engine::Image frame(TestGame& t) { return testing_support::readFrame(t.game()); }
 
-int brightness(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return p[0] + p[1] + p[2];
-}
+using testing_support::brightness;
 
 // Pixels of a rectangle that differ from another frame.
 int changed(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {

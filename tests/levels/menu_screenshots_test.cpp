@@ -4,26 +4,17 @@
 // eye.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "dressup/catalogue/catalogue.hpp"
-#include "engine/gfx/png_io.hpp"
 #include "menu_fixture.hpp"
+#include "support/screenshots.hpp"
 
 using namespace menu_test;
 
 namespace {
 
 engine::Image shoot(TestGame& t, const char* file) {
-  engine::Image frame = t->renderer().readPixels(engine::kNoTexture);
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "menu";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  EXPECT_TRUE(png);
-  if (png)
-    std::ofstream(dir / file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  engine::Image frame = testing_support::readFrame(t.game());
+  EXPECT_TRUE(testing_support::savePng(frame, "menu", file));
   return frame;
 }
 

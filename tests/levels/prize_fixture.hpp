@@ -30,6 +30,7 @@
 #include "frame/rooms/room_goto_ext.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "support/harness.hpp"
+#include "support/screenshots.hpp"
 
 namespace prize_test {
 
@@ -237,16 +238,9 @@ public:
 };
 
 // Where the tests keep pictures for a look by eye (the build tree's test_output/levels).
-inline std::filesystem::path outputDir() {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "levels";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+inline std::filesystem::path outputDir() { return testing_support::testOutputDir("levels"); }
 inline void keepPng(const std::string& file, const engine::Image& img) {
-  auto png = engine::encodePng(img);
-  ASSERT_TRUE(png);
-  std::ofstream(outputDir() / file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(img, "levels", file));
 }
 
 }  // namespace prize_test

@@ -12,6 +12,7 @@
 #include "levels/prize/oDrpPrizePhoto.hpp"
 #include "levels/prize/obj_drpPrizeCoins.hpp"
 #include "prize_fixture.hpp"
+#include "support/screenshots.hpp"
 
 using namespace prize_test;
 
@@ -27,12 +28,9 @@ Play photographed() {
           .girl = true};
 }
 
-engine::Image frame(PrizeWorld& w) { return w.t->renderer().readPixels(engine::kNoTexture); }
+engine::Image frame(PrizeWorld& w) { return testing_support::readFrame(w.t.game()); }
 
-int brightness(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return p[0] + p[1] + p[2];
-}
+using testing_support::brightness;
 
 // Pixels of a rectangle that differ clearly between two frames.
 int changed(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {

@@ -4,15 +4,13 @@
 // covers the screen.
 #include "engine/sdl/sdl_renderer.hpp"
 #include "task_fixture.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
-struct Px {
-  int r, g, b;
-};
+using testing_support::Px;
 Px at(const engine::Image& img, float x, float y) {
-  const std::uint8_t* p = img.at(static_cast<int>(x), static_cast<int>(y));
-  return {p[0], p[1], p[2]};
+  return testing_support::pixelAt(img, static_cast<int>(x), static_cast<int>(y));
 }
 
 }  // namespace
@@ -24,8 +22,7 @@ TEST(TaskScreens, TwoLevelsWithTheirTagsInTheCloud) {
     int tags;
   };
   const Shot shots[] = {{"task_0_2.png", 0, 2, 3}, {"task_2_1.png", 2, 1, 4}};
-  testing_support::HarnessOptions o;
-  o.makeRenderer = testing_support::makeGameCanvas;
+  testing_support::HarnessOptions o = testing_support::canvasOptions();
   task_test::TaskWorld w(o);
   for (const Shot& shot : shots) {
     SCOPED_TRACE(shot.file);
@@ -36,7 +33,7 @@ TEST(TaskScreens, TwoLevelsWithTheirTagsInTheCloud) {
     ASSERT_TRUE(w.t.stepUntil([&] { return w.strip()->tagAlpha(shot.tags - 1) == 1; }, 120));
     ASSERT_EQ(w.strip()->tagsNumber, shot.tags);
     EXPECT_EQ(w.t->count<oDrpGirl>(), 1u);
-    const engine::Image frame = w.t->renderer().readPixels(engine::kNoTexture);
+    const engine::Image frame = testing_support::readFrame(w.t.game());
     task_test::keepPng(shot.file, frame);
 
     // Inside the cloud the level's background; the screen's own background outside it.
@@ -56,7 +53,7 @@ TEST(TaskScreens, TwoLevelsWithTheirTagsInTheCloud) {
     ASSERT_GT(w.controller()->alarm[oDrpTaskController::kFadeAlarm], 1);
     w.controller()->alarm[oDrpTaskController::kFadeAlarm] = 1;
     ASSERT_TRUE(w.t.stepUntil([&] { return w.controller()->goToPhotoAlpha == 1; }, 12));
-    const engine::Image white = w.t->renderer().readPixels(engine::kNoTexture);
+    const engine::Image white = testing_support::readFrame(w.t.game());
     for (auto [x, y] : {std::pair{10.0f, 10.0f}, {287.0f, 212.0f}, {500.0f, 900.0f}}) {
       const Px p = at(white, x, y);
       EXPECT_GT(p.r + p.g + p.b, 3 * 250) << x << "," << y;

@@ -1,25 +1,16 @@
 // The language screen with "fr" current, online and offline, in the reference window and in a
 // taller one, drawn with the package's pictures on the software canvas. The frames are kept in
 // the build tree's test output folder (test_output/localisation) for a look by eye.
-#include <filesystem>
-#include <fstream>
-
 #include "chooser_fixture.hpp"
-#include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "support/screenshots.hpp"
 
 using namespace lang_test;
 
 namespace {
 
 void savePng(const engine::Image& frame, const std::string& name) {
-  const auto dir =
-      std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "localisation";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  ASSERT_TRUE(png);
-  std::ofstream(dir / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(frame, "localisation", name));
 }
 
 // Pixels of clear colour (channels far apart) inside a rectangle of the frame.
@@ -60,10 +51,10 @@ TEST(ChooserScreens, FrenchCurrentOnlineAndOffline) {
     run.enterFromPanel();
     ASSERT_TRUE(run.showRows());
     run.t.step();
-    const engine::Image online = run.t->renderer().readPixels(engine::kNoTexture);
+    const engine::Image online = testing_support::readFrame(run.t.game());
     run.t->profile().network = false;
     run.t.step();
-    const engine::Image offline = run.t->renderer().readPixels(engine::kNoTexture);
+    const engine::Image offline = testing_support::readFrame(run.t.game());
     savePng(online, std::string("chooser_fr_online_") + c.name + ".png");
     savePng(offline, std::string("chooser_fr_offline_") + c.name + ".png");
     EXPECT_FALSE(run.t.logged("sprite load error"));

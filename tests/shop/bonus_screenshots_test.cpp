@@ -3,9 +3,6 @@
 // look by eye.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/gfx/png_io.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/background/obj_bg.hpp"
 #include "levels/menu/oMenuController.hpp"
@@ -14,43 +11,22 @@
 #include "shop/bonus/obj_dailyBonus.hpp"
 #include "shop/coins/obj_CoinInfoPanel.hpp"
 #include "support/harness.hpp"
+#include "support/screenshots.hpp"
 
 namespace {
 
 using testing_support::HarnessOptions;
 using testing_support::TestGame;
 
-HarnessOptions onCanvas() {
-  HarnessOptions o;
-  o.makeRenderer = testing_support::makeGameCanvas;
-  return o;
-}
+using testing_support::brightness;
 
 void savePng(const engine::Image& frame, const char* name) {
-  const auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "shop";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(frame);
-  ASSERT_TRUE(png);
-  std::ofstream(dir / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
-}
-
-int brightness(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return p[0] + p[1] + p[2];
-}
-
-// Keeps a rectangle inside the image.
-void clip(const engine::Image& img, int& x0, int& y0, int& x1, int& y1) {
-  x0 = std::max(x0, 0);
-  y0 = std::max(y0, 0);
-  x1 = std::min(x1, img.width);
-  y1 = std::min(y1, img.height);
+  ASSERT_TRUE(testing_support::savePng(frame, "shop", name));
 }
 
 // Near-white pixels inside a rectangle (the counter's number).
 int whitePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
-  clip(img, x0, y0, x1, y1);
+  testing_support::clipBox(img, x0, y0, x1, y1);
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) n += brightness(img, x, y) > 720;
@@ -59,7 +35,7 @@ int whitePixels(const engine::Image& img, int x0, int y0, int x1, int y1) {
 
 // Pixels inside a rectangle that differ from a frame without the thing drawn there.
 int changedPixels(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
-  clip(a, x0, y0, x1, y1);
+  testing_support::clipBox(a, x0, y0, x1, y1);
   int n = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) n += std::abs(brightness(a, x, y) - brightness(b, x, y)) > 30;
@@ -68,7 +44,7 @@ int changedPixels(const engine::Image& a, const engine::Image& b, int x0, int y0
 
 // A screen of the game: its room, the shared background and the counter at its place.
 struct Screen {
-  explicit Screen(const char* room, const char* lang = "en") : t(onCanvas()) {
+  explicit Screen(const char* room, const char* lang = "en") : t(testing_support::canvasOptions()) {
     t.startAt(room);
     // The menu's own widgets (its counter and bonus among them) stay unbuilt: the tests make them.
     if (auto* menu = t.find<oMenuController>()) menu->alarm[oMenuController::kBuildAlarm] = 0;
@@ -77,7 +53,7 @@ struct Screen {
     t.g().setting["run"] = std::string(room) == "rMgDressupPrize" ? 1 : 2;
     t->create<obj_bg>(0, 0, 0).onRoomStart();
   }
-  engine::Image frame() { return t->renderer().readPixels(engine::kNoTexture); }
+  engine::Image frame() { return testing_support::readFrame(t.game()); }
   TestGame t;
 };
 

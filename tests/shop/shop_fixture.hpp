@@ -26,6 +26,7 @@
 #include "shop/tiles/obj_shopEntity.hpp"
 #include "shop/tiles/obj_shopPurchaseBtn.hpp"
 #include "support/harness.hpp"
+#include "support/screenshots.hpp"
 
 namespace shop_test {
 
@@ -115,12 +116,7 @@ struct ShopWorld {
 
 // Where the tests keep their pictures for a look by eye (the build tree's test_output/shop).
 inline void keepPng(const std::string& file, const engine::Image& img) {
-  const auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / "shop";
-  std::filesystem::create_directories(dir);
-  auto png = engine::encodePng(img);
-  ASSERT_TRUE(png);
-  std::ofstream(dir / file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  ASSERT_TRUE(testing_support::savePng(img, "shop", file));
 }
 
 }  // namespace shop_test

@@ -12,17 +12,15 @@
 #include "shop/coins/obj_CoinInfoPanel.hpp"
 #include "shop/entry/obj_btnShopNewIcon.hpp"
 #include "shop_overlay_fixture.hpp"
+#include "support/screenshots.hpp"
 
 using namespace shop_test;
 
 namespace {
 
-engine::Image frame(ShopWorld& w) { return w.t->renderer().readPixels(engine::kNoTexture); }
+engine::Image frame(ShopWorld& w) { return testing_support::readFrame(w.t.game()); }
 
-int brightness(const engine::Image& img, int x, int y) {
-  const std::uint8_t* p = img.at(x, y);
-  return p[0] + p[1] + p[2];
-}
+using testing_support::brightness;
 int saturation(const engine::Image& img, int x, int y) {
   const std::uint8_t* p = img.at(x, y);
   return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]});
