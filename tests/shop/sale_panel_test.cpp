@@ -5,7 +5,7 @@
 #include <set>
 
 #include "dressup/catalogue/scDressupGetThings.hpp"
-#include "frame/ads/mediation.hpp"
+#include "frame/sprites/loadSprite.hpp"
 #include "sale_fixture.hpp"
 #include "shop/sale/obj_shopUpdateBg.hpp"
 #include "shop/sale/obj_shop_sale_label.hpp"
@@ -57,7 +57,9 @@ TEST(SaleCatalogue, FourTiersOfTheCoinThings) {
   std::set<std::pair<int, int>> coinThings;
   for (int c = 0; c <= 17; ++c)
     for (const stThing& t : scDressupGetThings(c))
-      if (t.lockType == LockKind::coins) EXPECT_TRUE(coinThings.insert({c, t.attachmentIndex}).second);
+      if (t.lockType == LockKind::coins) {
+        EXPECT_TRUE(coinThings.insert({c, t.attachmentIndex}).second);
+      }
   EXPECT_EQ(coinThings, all);
 }
 
@@ -102,8 +104,9 @@ TEST(SalePanel, SelectionsWalkTheTiers) {
       const auto file = w.selectionFile();
       ASSERT_TRUE(file);
       EXPECT_EQ((*file)["first"]["category"], std::get<0>(c.selections[i][0]));
-      if (c.selections[i].size() == 3)
+      if (c.selections[i].size() == 3) {
         EXPECT_EQ((*file)["fourth"], (nlohmann::json{{"category", -4}, {"attachmentIndex", -4}, {"sellStatus", false}, {"price_type", -1}}));
+      }
     }
   }
 }
@@ -161,7 +164,9 @@ TEST(SaleCountdown, StartsFromTheSavedEnd) {
     EXPECT_EQ(w.offers() == kFirstSelection, c.renewed);
     EXPECT_EQ(w.saleTiles().size(), 4u);
     // A new period's end is saved at once.
-    if (c.renewed) EXPECT_EQ(w.target(), countdown::saleTargetMap(countdown::endAfter(c.now, countdown::kFullPeriod)));
+    if (c.renewed) {
+      EXPECT_EQ(w.target(), countdown::saleTargetMap(countdown::endAfter(c.now, countdown::kFullPeriod)));
+    }
   }
 }
 
@@ -198,10 +203,11 @@ TEST(SaleCountdown, Timelines) {
       ASSERT_EQ(w.shown(), "00:00:00") << f;
     }
     EXPECT_EQ(w.offers(), before);
-    w.t.clock().advanceSeconds(1);
     w.t.step();
     EXPECT_EQ(w.shown(), "03:00:00");
     EXPECT_NE(w.offers(), before);
+    // The new period's end is saved at once (the harness clock moves a 60th of a second a frame).
+    EXPECT_EQ(w.target(), countdown::saleTargetMap(countdown::endAfter(w.t.clock().now(), countdown::kFullPeriod)));
     EXPECT_EQ(w.target(), countdown::saleTargetMap(at(15, 13, 0, 1)));
     w.t.step(kSecond);
     EXPECT_EQ(w.shown(), "02:59:59");
@@ -219,8 +225,13 @@ TEST(SaleCountdown, Timelines) {
   {
     SCOPED_TRACE("an opening that finds the period over: one refresh, nested, and it stands");
     SaleWorld w;
+    w.writeSelection(R"({"first":{"category":15,"attachmentIndex":14,"sellStatus":false,"price_type":0},)"
+                     R"("second":{"category":-4,"attachmentIndex":-4,"sellStatus":false,"price_type":-1},)"
+                     R"("third":{"category":-4,"attachmentIndex":-4,"sellStatus":false,"price_type":-1},)"
+                     R"("fourth":{"category":-4,"attachmentIndex":-4,"sellStatus":false,"price_type":-1}})");
     w.saveTarget(at(15, 11, 0, 0));
     w.openRoom();
+    // The saved selection was read; the sync's refresh made the one new selection shown.
     EXPECT_EQ(w.offers(), kFirstSelection);
     EXPECT_EQ(w.salePanel()->prevSaleThingsId, (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(w.saleTiles().size(), 4u);
@@ -289,6 +300,7 @@ TEST(SaleRefresh, ByTheButton) {
   {
     SCOPED_TRACE("ads off: three taps, three selections, no video");
     SaleWorld w({.os = engine::OsType::Android, .ad = 0});
+    w.saveTarget(at(15, 14, 0, 0));
     w.openRoom();
     std::vector<std::vector<Offer>> seen{w.offers()};
     for (int i = 0; i < 3; ++i) {
@@ -308,6 +320,7 @@ TEST(SaleRefresh, ByTheButton) {
   {
     SCOPED_TRACE("the desktop with ads on: the video picture, and a refresh at once");
     SaleWorld w({.os = engine::OsType::Desktop, .ad = 1});
+    w.saveTarget(at(15, 14, 0, 0));
     w.openRoom();
     EXPECT_EQ(w.refresh()->sprite_index, loadSprite(w.t.game(), "sprites/menu/shopNew/Refresh_en.png", "spUpdateBtn"));
     w.tapButton(*w.refresh());
@@ -317,6 +330,7 @@ TEST(SaleRefresh, ByTheButton) {
   {
     SCOPED_TRACE("android with ads on: the new selection comes with \"congrat\"; the close resyncs");
     SaleWorld w({.os = engine::OsType::Android, .ad = 1});
+    w.saveTarget(at(15, 14, 0, 0));
     w.openRoom();
     w.t.step(5 * kSecond);  // the period's first seconds run down
     w.tapButton(*w.refresh());
@@ -330,7 +344,14 @@ TEST(SaleRefresh, ByTheButton) {
     // The video's time: the frames stood still, the clock did not.
     w.t.clock().advanceSeconds(10 * 60);
     ASSERT_TRUE(w.t.stepUntil([&] { return w.t.logged("reward close"); }, 10 * kSecond));
-    EXPECT_EQ(w.shown(), "02:50:00");
+    // In line with the end saved by the refresh, 10 minutes on (the tick of the close's own
+    // frame may have followed the sync), and no second renewal.
+    const auto end = countdown::saleTargetEnd(*w.target());
+    ASSERT_TRUE(end);
+    const long long left = countdown::timeLeft(*end, w.t.clock().now())->totalSeconds();
+    EXPECT_GE(left, 2 * 3600 + 49 * 60 + 59);
+    EXPECT_LE(left, 2 * 3600 + 50 * 60);
+    EXPECT_LE(std::abs(w.refresh()->timeLeft().totalSeconds() - left), 1) << w.shown();
     EXPECT_EQ(w.offers(), renewed);
   }
 }
