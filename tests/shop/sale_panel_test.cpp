@@ -9,6 +9,8 @@
 #include "sale_fixture.hpp"
 #include "shop/sale/obj_shopUpdateBg.hpp"
 #include "shop/sale/obj_shop_sale_label.hpp"
+#include "shop/screen/obj_shopBtnBack.hpp"
+#include "shop_overlay_fixture.hpp"
 
 using namespace sale_test;
 
@@ -146,6 +148,7 @@ TEST(SaleCountdown, StartsFromTheSavedEnd) {
       {"ends now", at(15, 10, 0, 0), at(15, 10, 0, 0), "00:00:00", false},
       {"3:59:59 ahead (a clock put back)", at(15, 10, 0, 0), at(15, 13, 59, 59), "03:59:59", false},
       {"4:00:00 ahead", at(15, 10, 0, 0), at(15, 14, 0, 0), "03:00:00", true},
+      {"an end on the day before", at(15, 10, 0, 0), at(14, 11, 0, 0), "03:00:00", true},
       {"the same day of another month", at(15, 10, 0, 0), at(15, 11, 0, 0, 7), "03:00:00", true},
       {"no target file", at(15, 10, 0, 0), std::nullopt, "00:00:00", false},
   };
@@ -469,4 +472,23 @@ TEST(SalePanel, DamagedFiles) {
     EXPECT_EQ(w.offers(), kFirstSelection);
     EXPECT_EQ(w.shown(), "03:00:00");
   }
+}
+
+// Over the dress-up screen the shop closes without a room change: the panel saves the period's
+// end as it goes, with the end's own date.
+TEST(SalePanel, TheOverlaySavesTheEndAsItCloses) {
+  OverlayWorld w;
+  w.t.clock().set(at(30, 23, 0, 0));
+  w.openOverlay();
+  ASSERT_NE(w.salePanel(), nullptr);
+  w.salePanel()->refreshButton()->setTimeLeft({1, 30, 0});
+  const double now = w.t.clock().now();
+  w.t->first<obj_shopBtnBack>()->event_user(oButtonParrent::kActionEvent);
+  EXPECT_EQ(w.salePanel(), nullptr);
+  EXPECT_EQ(w.t->count<obj_shopUpdateBtn>() + w.t->count<obj_shopUpdateBg>() + w.t->count<obj_shop_sale_label>(), 0u);
+  const auto saved = engine::ProtectedMap::load(w.t->files(), kThingsTimerTargetFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, countdown::saleTargetMap(countdown::endAfter(now, {1, 30, 0})));
+  EXPECT_EQ((*saved)["month"], 7);
+  EXPECT_EQ((*saved)["day"], 1);
 }
