@@ -1,6 +1,7 @@
 // The menu's part of the shop's sale period, run by each entry of the menu: the first visit ever
-// starts a period (3 hours, or what is left of a saved one of the same day) and marks the shop
-// button; later visits mark it once the saved period has run out.
+// starts a period (3 hours, or what is left of a saved one still running) and marks the shop
+// button; later visits mark it once the saved period has run out. A period ends at a full
+// date-time: one ending after midnight keeps the next day's date.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,8 +16,8 @@ using namespace menu_test;
 
 namespace {
 
-nlohmann::json at(int day, int hour, int min, int sec) {
-  return {{"year", 2026}, {"month", 6}, {"day", day}, {"hour", hour}, {"min", min}, {"sec", sec}};
+nlohmann::json at(int day, int hour, int min, int sec, int month = 6) {
+  return {{"year", 2026}, {"month", month}, {"day", day}, {"hour", hour}, {"min", min}, {"sec", sec}};
 }
 
 }  // namespace
@@ -32,7 +33,10 @@ TEST(MenuSalePeriod, FirstAndLaterVisits) {
     bool settingsSaved;
   };
   const Case cases[] = {
-      {"first, no file, late evening", true, 22, 30, 0, std::nullopt, at(15, 1, 30, 0), true, true},
+      {"first, no file, late evening", true, 22, 30, 0, std::nullopt, at(16, 1, 30, 0), true, true},
+      {"first, saved at 22:00 for 01:00 tomorrow", true, 23, 50, 0, at(16, 1, 0, 0), at(16, 1, 0, 0), true, true},
+      {"first, same day of another month", true, 12, 0, 0, at(15, 13, 0, 0, 7), at(15, 15, 0, 0), true, true},
+      {"first, a key missing", true, 12, 0, 0, nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", 13}, {"min", 0}}, at(15, 15, 0, 0), true, true},
       {"first, same day 1:20:00 ahead", true, 12, 0, 0, at(15, 13, 20, 0), at(15, 13, 20, 0), true, true},
       {"first, same day 3:59:59 ahead", true, 12, 0, 1, at(15, 16, 0, 0), at(15, 16, 0, 0), true, true},
       {"first, another day", true, 12, 0, 0, at(14, 13, 20, 0), at(15, 15, 0, 0), true, true},
@@ -43,6 +47,13 @@ TEST(MenuSalePeriod, FirstAndLaterVisits) {
       {"later, 4:00:00 ahead", false, 12, 0, 0, at(15, 16, 0, 0), at(15, 16, 0, 0), true, true},
       {"later, 3:59:59 ahead", false, 12, 0, 0, at(15, 15, 59, 59), at(15, 15, 59, 59), false, true},
       {"later, 0:00:00 ahead", false, 12, 0, 0, at(15, 12, 0, 0), at(15, 12, 0, 0), false, true},
+      {"later, ends after midnight", false, 23, 50, 0, at(16, 1, 0, 0), at(16, 1, 0, 0), false, true},
+      {"later, the old same-day stamp of 01:00", false, 23, 50, 0, at(15, 1, 0, 0), at(15, 1, 0, 0), true, true},
+      {"later, same day of another month", false, 12, 0, 0, at(15, 13, 0, 0, 7), at(15, 13, 0, 0, 7), true, true},
+      {"later, a non-integer hour", false, 12, 0, 0,
+       nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}},
+       nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}}, true, true},
+      // Last: it saves no settings, which the cases before remove and expect back.
       {"later, no file", false, 12, 0, 0, std::nullopt, std::nullopt, false, false},
   };
   MenuWorld w;
@@ -71,14 +82,21 @@ TEST(MenuSalePeriod, FirstAndLaterVisits) {
   }
 }
 
-// The difference is taken field by field and never looks at the date: only the hours decide.
-TEST(MenuSalePeriod, SpanAndTarget) {
-  const engine::DateParts now{2026, 6, 15, 23, 59, 30};
-  const SaleSpan span = saleSpan(at(15, 0, 0, 10), now);
-  EXPECT_EQ(span.hours, -24);
-  EXPECT_EQ(span.minutes, 0);
-  EXPECT_EQ(span.seconds, 40);
-  EXPECT_FALSE(span.valid());
-  // 23:59:30 + 3:00:45: seconds and minutes carry, the hour wraps, the date stays.
-  EXPECT_EQ(saleTarget(now, {3, 0, 45}), at(15, 3, 0, 15));
+// After midnight the first visit's period runs on into the next day: the saved end carries the
+// end's own date, and an early-morning visit finds the rest of the period.
+TEST(MenuSalePeriod, APeriodStartedLateRunsPastMidnight) {
+  MenuWorld w;
+  engine::Files& files = w.game().files();
+  Globals& g = w.g();
+  files.remove(std::string(kThingsTimerTargetFile));
+  g.setting["shopInitTimer"] = false;
+  w.t.clock().set(engine::dateCreate(2026, 6, 30, 23, 59, 30));
+  w.enter(0);
+  EXPECT_EQ(engine::ProtectedMap::load(files, kThingsTimerTargetFile), at(1, 2, 59, 30, 7));
+  for (const auto& [hour, mark] : {std::pair{2, false}, std::pair{3, true}}) {
+    g.mark_btn_shop = false;
+    w.t.clock().set(engine::dateCreate(2026, 7, 1, hour, 0, 0));
+    w.enter(0);
+    EXPECT_EQ(g.mark_btn_shop, mark) << hour;
+  }
 }

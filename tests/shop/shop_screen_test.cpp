@@ -65,7 +65,7 @@ TEST(ShopScreen, ClearsTheBadgeAtOnceAndBuildsOnTheFifthFrame) {
   // The reward manager first (the gift tile asks it), the sale panel last. The coin counter puts
   // itself half its width inside the right edge; the buttons sit 0.23 of a tile below its centre.
   const float counterX = 575 - 260 / 2.0f, buttonY = 310 + 0.23f * 300;
-  const std::vector<Placed> expected = {
+  std::vector<Placed> expected = {
       {"obj_shopAdsManager", 0, 0, 0},
       {"oMenuTopBar", kRoomCx, 50, -5},
       {"obj_shopTopPanel", kRoomCx, -10, -4},
@@ -77,8 +77,18 @@ TEST(ShopScreen, ClearsTheBadgeAtOnceAndBuildsOnTheFifthFrame) {
       {"obj_shopPurchaseBtn", kRoomCx - (575 / 4.0f - 10), buttonY, -4},
       {"obj_shopEntity", kRoomCx + (575 / 4.0f - 10), 310, -3},
       {"obj_shopPurchaseBtn", kRoomCx + (575 / 4.0f - 10), buttonY, -4},
-      {"obj_shopSalePanel", kRoomCx, 755, -4},
+      // Made 515 below the offers, the sale panel puts its centre 310 below its caption; the
+      // four things of the first selection stand on its grid.
+      {"obj_shopSalePanel", kRoomCx, 780, -4},
+      {"obj_shop_sale_label", kRoomCx, 470, -1},
+      {"obj_shopUpdateBtn", kRoomCx + 1.5f * 0.4f * 300 - 50, 530, -2},
+      {"obj_shopUpdateBg", kRoomCx - 80, 530, -1},
   };
+  for (int slot = 0; slot < 4; ++slot) {
+    const float x = kRoomCx + (slot % 2 ? 110 : -110), y = 795 + (slot / 2 ? 110 : -110);
+    expected.push_back({"obj_shopEntity", x, y, -1});
+    expected.push_back({"obj_shopPurchaseBtn", x, y + 0.23f * 300, -2});
+  }
   EXPECT_EQ(shopParts(w), expected);
 
   obj_shopEntity* coins = w.tile(ShopTileType::coins);

@@ -44,31 +44,6 @@ ShopOptions canvas(int ad, engine::OsType os = engine::OsType::Desktop) {
   return {.os = os, .ad = ad, .canvas = true};
 }
 
-// Four sale tiles below the offers, the second one bought, as the sale panel shows them.
-void addSaleTiles(ShopWorld& w) {
-  struct Thing {
-    WearCategory category;
-    int index, tier;
-    bool bought;
-  };
-  const Thing things[] = {{WearCategory::top, 86, 1, false},
-                          {WearCategory::top, 87, 0, true},
-                          {WearCategory::bottom, 65, 2, false},
-                          {WearCategory::dress, 94, 3, false}};
-  for (int i = 0; i < 4; ++i) {
-    const Thing& t = things[i];
-    const std::string name = scDrpGirlGetCategoryName(t.category);
-    const engine::SpriteId picture =
-        loadSprite(w.t.game(), assets::thingIconPath(name, t.index, false), "spP" + name + "/" + std::to_string(t.index));
-    auto& tile = w.t->create<obj_shopEntity>(kRoomCx + (i % 2 ? 1 : -1) * (575 / 4.0f - 10),
-                                             610 + (i / 2) * 250, -5);
-    tile.init_sale_btn(picture, t.tier, static_cast<int>(ShopTileType::sale), engine::kNoSprite,
-                       std::make_shared<SaleSlotRecord>(SaleSlotRecord{static_cast<int>(t.category), t.index,
-                                                                       t.bought, t.tier}),
-                       i);
-  }
-}
-
 }  // namespace
 
 TEST(ShopScreens, TheShopWithAdsOnAndOff) {
@@ -78,7 +53,6 @@ TEST(ShopScreens, TheShopWithAdsOnAndOff) {
     w.g().setting["can_take_free_money"] = false;
     w.openRoom();
     w.setCoins(40);
-    addSaleTiles(w);
     w.t.step(3);
     const engine::Image f = frame(w);
     keepPng(ad ? "shop_ads_on.png" : "shop_ads_off.png", f);
@@ -91,12 +65,13 @@ TEST(ShopScreens, TheShopWithAdsOnAndOff) {
     // The gift tile has nothing to give: its button hides, and the tile is dimmed.
     const obj_shopEntity& gift = *w.tile(ShopTileType::gift);
     EXPECT_FALSE(w.button(&gift)->visible);
-    // The 50- and 100-coin buttons are grey with 40 coins, the 30-coin one in colour.
+    // The sale panel's first selection: the 50- and 100-coin buttons are grey with 40 coins, the
+    // 20- and 30-coin ones in colour.
     std::vector<const obj_shopPurchaseBtn*> sale;
     w.t->forEach<obj_shopEntity>([&](obj_shopEntity& t) {
       if (t.currentBtnType == static_cast<int>(ShopTileType::sale) && !t.isEntityBlocked) sale.push_back(w.button(&t));
     });
-    ASSERT_EQ(sale.size(), 3u);
+    ASSERT_EQ(sale.size(), 4u);
     for (const obj_shopPurchaseBtn* b : sale) {
       const int x = static_cast<int>(b->x), y = static_cast<int>(b->y);
       EXPECT_EQ(maxSaturation(f, x - 60, y - 20, x + 60, y + 20) > 80, b->cost <= 40) << b->cost;
@@ -111,7 +86,6 @@ TEST(ShopScreens, TheOverlayOverTheDressUpScreen) {
   w.t.step(2);
   const engine::Image before = frame(w);
   w.openOverlay();
-  addSaleTiles(w);
   w.t.step(3);
   const engine::Image f = frame(w);
   keepPng("shop_overlay.png", f);

@@ -155,19 +155,28 @@ void addWordPictures(Pack& pack) {
                 36, hex(0x3f9e63), white, 3);
     wordPicture(pack, shop + "Sale_" + code + ".png", 420, 96, kSale[l], ribbon(pal::violet), 46, white,
                 darker(pal::violet, 0.4), 3);
-    wordPicture(pack, shop + "Refresh_" + code + ".png", 320, 100, kRefresh[l],
+    // The sale's refresh row: at 0.6 the button stands right of the countdown, which is drawn
+    // centred on the screen, 2 x 16 px digits, over the right half of the "refresh in" plate
+    // (0.7, its centre 80 left of the screen's).
+    wordPicture(pack, shop + "Refresh_" + code + ".png", 150, 100, kRefresh[l],
                 [](cairo_t* cr, int w, int h) {
                   glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, hex(0x5fd38a), 5);
-                  roundedRect(cr, 22, h / 2.0 - 22, 56, 40, 10);
+                  roundedRect(cr, 14, h / 2.0 - 15, 34, 28, 8);
                   setColor(cr, {1, 1, 1});
                   cairo_fill(cr);
-                  playMark(cr, 51, h / 2.0 - 2, 16, hex(0x5fd38a));
+                  playMark(cr, 32, h / 2.0 - 1, 10, hex(0x5fd38a));
                 },
-                36, white, hex(0x2f8a55), 3, 196, 210);
-    wordPicture(pack, shop + "Refresh_2_" + code + ".png", 320, 100, kRefresh[l], pill(hex(0x5fd38a)), 36,
-                white, hex(0x2f8a55), 3);
-    wordPicture(pack, shop + "Refresh_in_" + code + ".png", 380, 64, kRefreshIn[l], nullptr, 34, white,
-                hex(0x7a3fb0), 4);
+                28, white, hex(0x2f8a55), 3, 96, 92);
+    wordPicture(pack, shop + "Refresh_2_" + code + ".png", 150, 100, kRefresh[l], pill(hex(0x5fd38a)), 28,
+                white, hex(0x2f8a55), 3, -1, 124);
+    wordPicture(pack, shop + "Refresh_in_" + code + ".png", 500, 70, kRefreshIn[l],
+                [](cairo_t* cr, int w, int h) {
+                  glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, hex(0x9b6ad6), 4);
+                  roundedRect(cr, w / 2.0 - 4, 9, w / 2.0 - 10, h - 18, (h - 18) / 2.0);
+                  setColor(cr, hex(0x5e2f9a));
+                  cairo_fill(cr);
+                },
+                28, white, hex(0x5e2f9a), 3, 128, 216);
     wordPicture(pack, "sprites/menu/daily/Daily_bonus_" + code + ".png", 480, 110, kDaily[l],
                 ribbon(hex(0xffb13d)), 48, white, darker(hex(0xffb13d), 0.45), 3, -1, 384);
     // The bonus window's two get buttons stand side by side, their centres 136 units apart at
