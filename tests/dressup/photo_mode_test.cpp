@@ -95,7 +95,8 @@ TEST(PhotoPoseBag, EveryPoseOnceBeforeAnyRepeatAndTheSameSeedTheSamePoses) {
     h.seed = seed;
     testing_support::TestGame t(h);
     t.startAt("rm_menu");
-    EXPECT_EQ(t.g().drpPhotoPose.size(), 8u);
+    // An empty bag fills itself with the eight poses, as start-up fills it.
+    t.g().drpPhotoPose.clear();
     std::vector<int> out;
     for (int i = 0; i < n; ++i) out.push_back(drawPhotoPose(t.game()));
     return out;
@@ -227,7 +228,9 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
       {visit, J{{"12_photo_mode+clothes_category", {{"paid", "0"}}}}},
   };
   EXPECT_EQ(got, want);
-  const std::string pose(p.s.girl->animationName());
+  const int pose = p.s.girl->nextPoseIndex;
+  ASSERT_GE(pose, 1);
+  EXPECT_EQ(p.s.girl->animationName(), "to_photo_pose_" + std::to_string(pose));
 
   // Later taps on any of the three buttons do nothing.
   p.s.t.step(4);
@@ -270,7 +273,9 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
     EXPECT_FALSE(p.s.t->exists<obj_free_res>()) << frame();
     EXPECT_EQ(p.s.t->roomName(), "rMgDressupMain");
   }
-  EXPECT_EQ(p.s.girl->animationName(), pose) << "the pose is not changed by the photo";
+  // She went on into the drawn pose and holds it.
+  const std::string a(p.s.girl->animationName());
+  EXPECT_TRUE(a == "to_photo_pose_" + std::to_string(pose) || a == "photo_pose_" + std::to_string(pose)) << a;
   p.s.t.step(1);
   EXPECT_EQ(gl.room_next_, game.roomId("rMgDressupPrize"));
   EXPECT_TRUE(p.s.screen->goToPrizeRoom);
