@@ -89,6 +89,28 @@ TEST(PhotoMode, TheBackKeyIsSilentButThePauseButtonStillOpensTheDialog) {
   EXPECT_EQ(named, 1);
 }
 
+// The category icons stand behind the lens: a tap there must not move the walk or zoom the
+// posed girl away; the pause button in the corner still takes its taps.
+TEST(PhotoMode, TheCategoryIconsBehindTheLensTakeNoTaps) {
+  PhotoScreen p({W::top, W::shoes});
+  const float scale = p.s.girl->image_xscale, y = p.s.girl->y;
+  const std::vector<oDrpMainTaskNew*> icons = p.s.icons();
+  ASSERT_EQ(icons.size(), 2u);
+  for (oDrpMainTaskNew* icon : icons) {
+    p.s.tapOn(*icon);
+    p.s.t.step(30);
+  }
+  EXPECT_EQ(p.s.walk->currentCategoryIndex, 1);
+  EXPECT_EQ(p.s.girl->image_xscale, scale);
+  EXPECT_EQ(p.s.girl->y, y);
+  EXPECT_LE(p.s.walk->alarm[oDrpMainThingsController::kZoomAlarm], 0);
+  // Back in dressing, the icons answer again.
+  p.s.tapOn(*p.back);
+  p.s.t.step(30);
+  p.s.tapOn(*icons[0]);
+  EXPECT_EQ(p.s.walk->currentCategoryIndex, 0);
+}
+
 TEST(PhotoPoseBag, EveryPoseOnceBeforeAnyRepeatAndTheSameSeedTheSamePoses) {
   const auto draws = [](std::uint64_t seed, int n) {
     testing_support::HarnessOptions h;
@@ -153,7 +175,9 @@ TEST(PhotoMode, BackReturnsToTheLastCategoryAndForwardOpensPhotoModeAfresh) {
   const int lastPose = p.s.girl->currentPoseIndex;
   ASSERT_NE(lastPose, kNone);
   p.s.clearEvents();
+  p.s.t.g().run_count = 4;
   p.s.tapOn(*p.back);
+  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"11_photo_mode+tap_back", "4"}}}));
   // Photo mode is closed: its buttons and the backdrop are gone, the girl stands again at her
   // dress-up depth.
   EXPECT_FALSE(p.s.t->exists<oDrpMainPhotoController>());
@@ -179,6 +203,7 @@ TEST(PhotoMode, BackReturnsToTheLastCategoryAndForwardOpensPhotoModeAfresh) {
   EXPECT_FLOAT_EQ(p.s.girl->image_xscale, *p.s.screen->fullGirlScale);
   EXPECT_FLOAT_EQ(p.s.girl->y, *p.s.girl->startY);
   // Forward again: a new photo mode, with no pose chosen yet.
+  p.s.clearEvents();
   p.s.tapNext();
   ASSERT_TRUE(p.s.t.stepUntil([&] { return p.s.t->exists<oDrpMainPhotoController>(); }, 30));
   p.s.t.step(2);
@@ -187,8 +212,13 @@ TEST(PhotoMode, BackReturnsToTheLastCategoryAndForwardOpensPhotoModeAfresh) {
   EXPECT_EQ(p.s.t->count<oDrpMainPhotoController>(), 1u);
   EXPECT_EQ(p.s.t->count<oDrpMainPhoto>(), 1u);
   EXPECT_EQ(p.s.t->count<oDrpMainPhotoNextBtn>(), 1u);
-  EXPECT_EQ(p.visitCount("10_photo_mode+enter"), 1);
+  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"5_tap_next_2", "4"}},
+                                                                 nlohmann::json{{"10_photo_mode+enter", "4"}}}));
   EXPECT_FLOAT_EQ(p.s.girl->image_xscale, 0.525f);
+  // A pose change reports itself with the launch count.
+  p.s.clearEvents();
+  p.s.tapOn(*p.pose);
+  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"11_pose_change", "4"}}}));
 }
 
 // The photo taken without choosing a pose, frame by frame from the button's action.
