@@ -12,7 +12,8 @@ namespace {
 
 // "to_photo_pose_1".."to_photo_pose_8" or "from_photo_pose_1".."from_photo_pose_8".
 bool isPoseTransition(std::string_view a) {
-  for (std::string_view prefix : {std::string_view("to_photo_pose_"), std::string_view("from_photo_pose_")}) {
+  for (std::string_view prefix :
+       {std::string_view("to_photo_pose_"), std::string_view("from_photo_pose_")}) {
     if (a.size() == prefix.size() + 1 && a.substr(0, prefix.size()) == prefix)
       return a.back() >= '1' && a.back() <= '8';
   }

@@ -60,10 +60,10 @@ void oDrpMainPhotoController::onCreate() {
   // 3.
   const float bottom = gl.view_y + gl.display_h - kButtonsAboveBottom;
   const int buttonsDepth = depth() - kButtonsInFront;
-  backBtn = game.create<oDrpMainPhotoBackBtn>(gl.view_x + kSideButtonInset, bottom, buttonsDepth).id();
+  backBtn =
+      game.create<oDrpMainPhotoBackBtn>(gl.view_x + kSideButtonInset, bottom, buttonsDepth).id();
   nextBtn = game.create<oDrpMainPhotoNextBtn>(x, bottom, buttonsDepth).id();
-  changePoseBtn = game
-                      .create<oDrpMainPhotoChangePositionBtn>(
+  changePoseBtn = game.create<oDrpMainPhotoChangePositionBtn>(
                           gl.view_x + gl.display_w - kSideButtonInset, bottom, buttonsDepth)
                       .id();
   backdrop = game.create<oDrpMainPhoto>(x, y, depth()).id();
@@ -82,7 +82,8 @@ void oDrpMainPhotoController::onCreate() {
   game.forEach<oDrpMainColorBar>([](oDrpMainColorBar& bar) { bar.fnHideHelp(); });
 
   // 6.
-  if (gl.showTutor) scShowHelpInstance(game, engine::objectType<oDrpMainPhotoNextBtn>(), -1, 0, 0, kHintDelay);
+  if (gl.showTutor)
+    scShowHelpInstance(game, engine::objectType<oDrpMainPhotoNextBtn>(), -1, 0, 0, kHintDelay);
 
   // 7.
   sendVisitEvent(game, "10_photo_mode+enter");

@@ -17,8 +17,8 @@
 
 void oDrpMainPhotoNextBtn::onCreate() {
   oButtonParrent::onCreate();
-  sprite_index = loadSprite(game(), "sprites/miniGames/dressup/main/photo/next.png",
-                            "spMgDrpMainPhotoNext");
+  sprite_index =
+      loadSprite(game(), "sprites/miniGames/dressup/main/photo/next.png", "spMgDrpMainPhotoNext");
   image_xscale = image_yscale = 0.7f;
   pressed = false;
 }

@@ -2,10 +2,10 @@
 // Photo mode on the dress-up screen: the screen of screen_fixture.hpp walked to its end (a thing
 // chosen in every category, the next arrow from the last one) until photo mode is open, with
 // helpers to tap its buttons, let the girl settle into a pose and read every analytics event.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "dressup/photo/oDrpMainPhoto.hpp"
 #include "dressup/photo/oDrpMainPhotoBackBtn.hpp"
@@ -74,7 +74,8 @@ struct PhotoScreen {
     std::vector<Sent> out;
     for (const auto& e : sim.events()) {
       const std::string suffix = "all_sessions";
-      if (e.name.size() < suffix.size() || e.name.compare(e.name.size() - suffix.size(), suffix.size(), suffix))
+      if (e.name.size() < suffix.size() ||
+          e.name.compare(e.name.size() - suffix.size(), suffix.size(), suffix))
         continue;
       out.push_back({e.name, nlohmann::json::parse(e.attributes, nullptr, false)});
     }

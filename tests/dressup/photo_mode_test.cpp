@@ -35,8 +35,9 @@ TEST(PhotoMode, OpensWithTheGirlSmallerBeforeTheBackdropAndThreeButtonsInFront) 
   EXPECT_EQ(p.backdrop->depth(), -85);
   EXPECT_EQ(p.s.girl->depth(), -90);
   EXPECT_EQ(p.photo->depth(), -95);
-  for (const engine::Instance* b : {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
-                                    static_cast<engine::Instance*>(p.pose)})
+  for (const engine::Instance* b :
+       {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
+        static_cast<engine::Instance*>(p.pose)})
     EXPECT_EQ(b->depth(), -100);
   EXPECT_EQ(p.backdrop->x, 287.5f);
   EXPECT_EQ(p.backdrop->y, 512);
@@ -45,8 +46,9 @@ TEST(PhotoMode, OpensWithTheGirlSmallerBeforeTheBackdropAndThreeButtonsInFront) 
   EXPECT_FLOAT_EQ(p.back->x, gl.view_x + 85);
   EXPECT_FLOAT_EQ(p.take->x, 287.5f);
   EXPECT_FLOAT_EQ(p.pose->x, gl.view_x + gl.display_w - 85);
-  for (const engine::Instance* b : {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
-                                    static_cast<engine::Instance*>(p.pose)})
+  for (const engine::Instance* b :
+       {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
+        static_cast<engine::Instance*>(p.pose)})
     EXPECT_FLOAT_EQ(b->y, bottom);
   EXPECT_FLOAT_EQ(p.back->image_xscale, 0.8f);
   EXPECT_FLOAT_EQ(p.take->image_xscale, 0.7f);
@@ -149,8 +151,8 @@ TEST(PhotoMode, ChangePoseGoesThroughEveryPoseBeforeARepeatAndIgnoresTapsInTrans
     ASSERT_GE(next, 1);
     ASSERT_LE(next, 8);
     // The first pose comes straight in, a later one leaves the held pose first.
-    const std::string expected =
-        was == kNone ? "to_photo_pose_" + std::to_string(next) : "from_photo_pose_" + std::to_string(was);
+    const std::string expected = was == kNone ? "to_photo_pose_" + std::to_string(next)
+                                              : "from_photo_pose_" + std::to_string(was);
     EXPECT_EQ(p.s.girl->animationName(), expected);
     // A tap while she moves is ignored entirely: no new pose, no report.
     p.s.girl->skeleton().setTime(0);
@@ -177,7 +179,8 @@ TEST(PhotoMode, BackReturnsToTheLastCategoryAndForwardOpensPhotoModeAfresh) {
   p.s.clearEvents();
   p.s.t.g().run_count = 4;
   p.s.tapOn(*p.back);
-  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"11_photo_mode+tap_back", "4"}}}));
+  EXPECT_EQ(p.sentUnder(p.s.visit),
+            (std::vector<nlohmann::json>{nlohmann::json{{"11_photo_mode+tap_back", "4"}}}));
   // Photo mode is closed: its buttons and the backdrop are gone, the girl stands again at her
   // dress-up depth.
   EXPECT_FALSE(p.s.t->exists<oDrpMainPhotoController>());
@@ -212,13 +215,15 @@ TEST(PhotoMode, BackReturnsToTheLastCategoryAndForwardOpensPhotoModeAfresh) {
   EXPECT_EQ(p.s.t->count<oDrpMainPhotoController>(), 1u);
   EXPECT_EQ(p.s.t->count<oDrpMainPhoto>(), 1u);
   EXPECT_EQ(p.s.t->count<oDrpMainPhotoNextBtn>(), 1u);
-  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"5_tap_next_2", "4"}},
-                                                                 nlohmann::json{{"10_photo_mode+enter", "4"}}}));
+  EXPECT_EQ(p.sentUnder(p.s.visit),
+            (std::vector<nlohmann::json>{nlohmann::json{{"5_tap_next_2", "4"}},
+                                         nlohmann::json{{"10_photo_mode+enter", "4"}}}));
   EXPECT_FLOAT_EQ(p.s.girl->image_xscale, 0.525f);
   // A pose change reports itself with the launch count.
   p.s.clearEvents();
   p.s.tapOn(*p.pose);
-  EXPECT_EQ(p.sentUnder(p.s.visit), (std::vector<nlohmann::json>{nlohmann::json{{"11_pose_change", "4"}}}));
+  EXPECT_EQ(p.sentUnder(p.s.visit),
+            (std::vector<nlohmann::json>{nlohmann::json{{"11_pose_change", "4"}}}));
 }
 
 // The photo taken without choosing a pose, frame by frame from the button's action.
@@ -264,8 +269,9 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
 
   // Later taps on any of the three buttons do nothing.
   p.s.t.step(4);
-  for (engine::Instance* b : {static_cast<engine::Instance*>(p.take), static_cast<engine::Instance*>(p.back),
-                              static_cast<engine::Instance*>(p.pose)}) {
+  for (engine::Instance* b :
+       {static_cast<engine::Instance*>(p.take), static_cast<engine::Instance*>(p.back),
+        static_cast<engine::Instance*>(p.pose)}) {
     p.s.t.tap(b->x, b->y);
     p.s.t.step(8);
   }
@@ -305,7 +311,9 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
   }
   // She went on into the drawn pose and holds it.
   const std::string a(p.s.girl->animationName());
-  EXPECT_TRUE(a == "to_photo_pose_" + std::to_string(pose) || a == "photo_pose_" + std::to_string(pose)) << a;
+  EXPECT_TRUE(a == "to_photo_pose_" + std::to_string(pose) ||
+              a == "photo_pose_" + std::to_string(pose))
+      << a;
   p.s.t.step(1);
   EXPECT_EQ(gl.room_next_, game.roomId("rMgDressupPrize"));
   EXPECT_TRUE(p.s.screen->goToPrizeRoom);
@@ -329,7 +337,8 @@ TEST(PhotoMode, APortraitThatCannotBeWrittenLeavesTheLevelComplete) {
   const auto saved = p.s.t.readSavedJson(kLevelFile);
   ASSERT_TRUE(saved);
   EXPECT_EQ((*saved)[key]["complete"], true);
-  ASSERT_TRUE(p.s.t.stepUntil([&] { return gl.room_next_ == p.s.game().roomId("rMgDressupPrize"); }, 30));
+  ASSERT_TRUE(
+      p.s.t.stepUntil([&] { return gl.room_next_ == p.s.game().roomId("rMgDressupPrize"); }, 30));
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include "dressup/leveltags/oDrpLevelTag.hpp"
 #include "dressup/likes/oLikesThingsController.hpp"
 #include "dressup/palettes/oDrpMainColorBar.hpp"
+#include "dressup/screen/visit_event.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/data/protected_map.hpp"
 #include "engine/gfx/png_io.hpp"
-#include "dressup/screen/visit_event.hpp"
 #include "frame/rooms/obj_free_res.hpp"
-#include "frame/rooms/room_goto_ext.hpp"
 #include "frame/rooms/obj_swap_room.hpp"
+#include "frame/rooms/room_goto_ext.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/task/oDrpTaskNextBtn.hpp"
 #include "photo_fixture.hpp"
@@ -31,7 +31,9 @@ namespace {
 
 using photo_test::isPoseTransition;
 
-bool isReaction(std::string_view a) { return a.rfind("animation", 0) == 0 || a.rfind("emotion_", 0) == 0; }
+bool isReaction(std::string_view a) {
+  return a.rfind("animation", 0) == 0 || a.rfind("emotion_", 0) == 0;
+}
 
 struct Child {
   Child() {
@@ -50,7 +52,12 @@ struct Child {
     if (rooms.back() != t->roomName()) rooms.push_back(t->roomName());
   }
   bool until(const std::function<bool()>& pred, int maxFrames) {
-    return t.stepUntil([&] { note(); return pred(); }, maxFrames);
+    return t.stepUntil(
+        [&] {
+          note();
+          return pred();
+        },
+        maxFrames);
   }
   void run(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -148,7 +155,8 @@ struct Child {
   // The girl holds a pose after a change.
   void waitForPose() {
     const oDrpGirl* girl = t.find<oDrpGirl>();
-    ASSERT_TRUE(until([&] { return std::string(girl->animationName()).rfind("photo_pose_", 0) == 0; }, 900))
+    ASSERT_TRUE(
+        until([&] { return std::string(girl->animationName()).rfind("photo_pose_", 0) == 0; }, 900))
         << girl->animationName();
   }
 
@@ -162,10 +170,11 @@ struct Child {
     for (std::string line; std::getline(in, line);) {
       const auto j = nlohmann::json::parse(line, nullptr, false);
       if (!j.is_object() || !j.contains("name")) continue;
-      out.emplace_back(j["name"].get<std::string>(),
-                       j.contains("attributes")
-                           ? nlohmann::json::parse(j["attributes"].get<std::string>(), nullptr, false)
-                           : nlohmann::json());
+      out.emplace_back(
+          j["name"].get<std::string>(),
+          j.contains("attributes")
+              ? nlohmann::json::parse(j["attributes"].get<std::string>(), nullptr, false)
+              : nlohmann::json());
     }
     return out;
   }
@@ -232,15 +241,14 @@ TEST(PhotoPlay, AChildPlaysALevelFromTheTaskScreenToThePrizeRoomWithTapsOnly) {
   c.run(3);
 
   // The rooms, in order.
-  EXPECT_EQ(c.rooms, (std::vector<std::string>{"rm_menu", "rm_free_res", "rMgDressupTask",
-                                               "rm_free_res", "rMgDressupMain", "rm_free_res",
-                                               "rMgDressupPrize"}));
+  EXPECT_EQ(c.rooms,
+            (std::vector<std::string>{"rm_menu", "rm_free_res", "rMgDressupTask", "rm_free_res",
+                                      "rMgDressupMain", "rm_free_res", "rMgDressupPrize"}));
 
   // The level file: this level complete, every other record as shipped.
   const auto levels = c.t.readSavedJson(kLevelFile);
   ASSERT_TRUE(levels);
-  for (const auto& [k, record] : levels->items())
-    EXPECT_EQ(record["complete"], k == key) << k;
+  for (const auto& [k, record] : levels->items()) EXPECT_EQ(record["complete"], k == key) << k;
   // The chosen things, as the prize screen reads them from the current level.
   data = c.t.find<oDrpData>();
   ASSERT_TRUE(data);
@@ -284,7 +292,8 @@ TEST(PhotoPlay, AChildPlaysALevelFromTheTaskScreenToThePrizeRoomWithTapsOnly) {
   bool finish = false;
   const std::string seriesName = analyticsNamePrefix(game, gl.menuSerias.at("0")) + "all_sessions";
   for (const auto& [name, attributes] : c.analyticsLog()) {
-    if (name == seriesName && attributes == nlohmann::json{{"doll_1", {{"finish", std::to_string(gl.run_count)}}}})
+    if (name == seriesName &&
+        attributes == nlohmann::json{{"doll_1", {{"finish", std::to_string(gl.run_count)}}}})
       finish = true;
     if (name != visitName || !attributes.is_object() || attributes.empty()) continue;
     actions.push_back(attributes.begin().key());
@@ -313,22 +322,25 @@ TEST(PhotoPlay, AChildPlaysALevelFromTheTaskScreenToThePrizeRoomWithTapsOnly) {
     if (!a.contains("12_photo_mode+clothes_category")) continue;
     for (const auto& [kind, n] : a["12_photo_mode+clothes_category"].items()) summary[kind] = n;
   }
-  EXPECT_EQ(summary, (std::map<std::string, nlohmann::json>{
-                         {"free", std::to_string(categories.size())},
-                         {"reward", "0"},
-                         {"collection", "0"},
-                         {"paid", "0"}}));
+  EXPECT_EQ(summary,
+            (std::map<std::string, nlohmann::json>{{"free", std::to_string(categories.size())},
+                                                   {"reward", "0"},
+                                                   {"collection", "0"},
+                                                   {"paid", "0"}}));
   for (const auto& [tag, n] : data->tagsNumber) {
     if (n <= 0) continue;
     const nlohmann::json want = {{"12_photo_mode+tags", {{tag, std::to_string(n)}}}};
-    EXPECT_NE(std::find(visitAttributes.begin(), visitAttributes.end(), want), visitAttributes.end())
+    EXPECT_NE(std::find(visitAttributes.begin(), visitAttributes.end(), want),
+              visitAttributes.end())
         << tag;
   }
   // Each choice reported under its group.
   for (WearCategory cat : categories) {
     const std::string name = scDrpGirlGetCategoryName(cat);
     const auto group = oDrpMainThingsController::fnGetTaskCategory(static_cast<int>(cat));
-    const std::string prefix = group == TaskGroup::makeup ? "7_" : group == TaskGroup::accessories ? "9_" : "4_";
+    const std::string prefix = group == TaskGroup::makeup        ? "7_"
+                               : group == TaskGroup::accessories ? "9_"
+                                                                 : "4_";
     EXPECT_EQ(count(prefix + name + "_choose"), 1) << name;
   }
 }

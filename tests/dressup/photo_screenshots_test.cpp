@@ -49,8 +49,9 @@ TEST(PhotoScreens, PhotoModeShowsThePosedGirlUnderTheLensWithItsButtons) {
   ASSERT_TRUE(testing_support::savePng(shot, "dressup", "photo_mode.png"));
 
   // Each button shows where photo mode puts it: the frame without it differs around its place.
-  for (engine::Instance* b : {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
-                              static_cast<engine::Instance*>(p.pose)}) {
+  for (engine::Instance* b :
+       {static_cast<engine::Instance*>(p.back), static_cast<engine::Instance*>(p.take),
+        static_cast<engine::Instance*>(p.pose)}) {
     SCOPED_TRACE(b->objectName());
     b->visible = false;
     p.s.t.step(1);
