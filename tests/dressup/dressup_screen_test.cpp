@@ -225,7 +225,9 @@ TEST(DressupScreen, TheScreenFadesToWhiteIntoPhotoMode) {
   for (std::size_t i = 0; i < alphas.size(); ++i) EXPECT_FLOAT_EQ(alphas[i], (i + 1) / 10.0f);
   auto* photo = s.t.find<oDrpMainPhotoController>();
   ASSERT_TRUE(photo);
-  EXPECT_EQ(photo->depth(), -85);
+  // Made at -85, where its backdrop stands; its own drawing moves 10 to the front.
+  EXPECT_EQ(photo->depth(), -95);
+  EXPECT_EQ(s.t.find<oDrpMainPhoto>()->depth(), -85);
   EXPECT_EQ(photo->x, 287.5f);
   EXPECT_EQ(photo->y, 512);
   EXPECT_FALSE(s.screen->goToPhoto);

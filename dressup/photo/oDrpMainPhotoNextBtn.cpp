@@ -1,0 +1,82 @@
+#include "dressup/photo/oDrpMainPhotoNextBtn.hpp"
+
+#include <string>
+
+#include "dressup/girl/oDrpGirl.hpp"
+#include "dressup/level/level_file.hpp"
+#include "dressup/level/oDrpData.hpp"
+#include "dressup/photo/drpPhotoPose.hpp"
+#include "dressup/photo/oDrpMainPhotoController.hpp"
+#include "dressup/screen/oDrpMainController.hpp"
+#include "dressup/screen/visit_event.hpp"
+#include "frame/analytics/send_event.hpp"
+#include "frame/rooms/room_goto_ext.hpp"
+#include "frame/sprites/loadSprite.hpp"
+#include "frame/utils/dlog.hpp"
+#include "frame/widgets/oHelp.hpp"
+
+void oDrpMainPhotoNextBtn::onCreate() {
+  oButtonParrent::onCreate();
+  sprite_index =
+      loadSprite(game(), "sprites/miniGames/dressup/main/photo/next.png", "spMgDrpMainPhotoNext");
+  image_xscale = image_yscale = 0.7f;
+  pressed = false;
+}
+
+void oDrpMainPhotoNextBtn::onUserEvent(int n) {
+  if (n != kActionEvent || pressed) return;
+  takePhoto();
+}
+
+void oDrpMainPhotoNextBtn::takePhoto() {
+  Game& game = this->game();
+  Globals& gl = game.globals;
+  oDrpMainPhotoController* photo = game.first<oDrpMainPhotoController>();
+  // 1.
+  if (photo) photo->nextBtnPressed = true;
+  pressed = true;
+
+  // 2. The level is complete and saved before anything else happens, so that closing the game
+  // during the photo keeps it.
+  const std::string key = levelKey(gl.levelSeria, gl.levelIndex);
+  if (auto record = gl.levelsData.find(key); record != gl.levelsData.end()) {
+    record->second.complete = true;
+    saveLevelsData(game);
+  } else {
+    dlog(game, "photo: no level record " + key + " to complete");
+  }
+
+  // 3. No pose chosen: she goes straight into one now.
+  if (!photo || !photo->poseChanged) {
+    if (oDrpGirl* girl = game.first<oDrpGirl>()) {
+      girl->currentPoseIndex = kNone;
+      girl->fnChangePose(drawPhotoPose(game));
+    }
+  }
+
+  // 4.
+  alarm[kSnapshotAlarm] = kSnapshotDelay;
+  // 5.
+  scHideHelp(game);
+
+  // 6.
+  sendVisitEvent(game, "13_photo_mode+photo_success");
+  const auto series = gl.menuSerias.find(std::to_string(gl.levelSeria));
+  send_event(game, series == gl.menuSerias.end() ? std::string() : series->second,
+             "doll_" + std::to_string(gl.levelIndex + 1), "finish", gl.run_count);
+  if (oDrpData* data = game.first<oDrpData>()) data->fnSendDressupEvents();
+}
+
+void oDrpMainPhotoNextBtn::onAlarm(int index) {
+  oButtonParrent::onAlarm(index);
+  Game& game = this->game();
+  if (index == kSnapshotAlarm) {
+    // The snapshots are made at her next drawing, before the flash shows.
+    if (oDrpGirl* girl = game.first<oDrpGirl>()) girl->saveSprite = true;
+    if (auto* photo = game.first<oDrpMainPhotoController>()) photo->fnShowFlash();
+    alarm[kPrizeRoomAlarm] = kPrizeRoomDelay;
+  } else if (index == kPrizeRoomAlarm) {
+    if (auto* screen = game.first<oDrpMainController>()) screen->goToPrizeRoom = true;
+    room_goto_ext(game, "rMgDressupPrize", kEffectCrossFade, true);
+  }
+}
