@@ -99,7 +99,9 @@ TEST(ShopGiftCooldown, TicksOnceASecondAndFreesTheTileOneSecondAfterZero) {
   while (giftTimer(w.t) && frames < 2 * kSecond) {
     w.t.step();
     ++frames;
-    if (giftTimer(w.t)) EXPECT_EQ(tileState(w), "00:00:00");
+    if (giftTimer(w.t)) {
+      EXPECT_EQ(tileState(w), "00:00:00");
+    }
   }
   EXPECT_EQ(frames, kSecond) << "00:00:00 is shown for one second";
   EXPECT_EQ(tileState(w), "free");
@@ -169,12 +171,14 @@ TEST(ShopGiftCooldown, FilesThatCannotBeReadCountAsNone) {
     addStore(w.t);
     const bool damaged = std::string(c.name) == "damaged bytes";
     if (c.map) writeTimerFile(w.t, *c.map);
-    if (damaged) ASSERT_TRUE(w.t->files().writeText(kPrizeTimerFile, "EKVM1 12 00000000\nnot a map\n"));
+    if (damaged) {
+      ASSERT_TRUE(w.t->files().writeText(kPrizeTimerFile, "EKVM1 12 00000000\nnot a map\n"));
+    }
     w.t.clock().set(june(15, 12, 0, 0));
     w.openRoom();
     EXPECT_EQ(tileState(w), c.shown);
     if (damaged) {
-      EXPECT_TRUE(w.t->files().existsInSave(std::string(kPrizeTimerFile) + engine::Files::kBadSuffix));
+      EXPECT_TRUE(w.t->files().existsInSave(std::string(kPrizeTimerFile) + std::string(engine::Files::kBadSuffix)));
     }
     // The tile is free and can be bought: the new cooldown writes a sound file.
     if (std::string(c.shown) != "free") continue;

@@ -87,9 +87,10 @@ inline void reopenAt(ShopWorld& w, double when) {
   w.openRoom();
 }
 
-// Waits for the box to take taps, then taps it three times.
+// Waits for the box to take taps (the buy button's press lock over), then taps it three times.
 inline void openBox(TestGame& t) {
-  ASSERT_TRUE(t.stepUntil([&] { return giftBox(t) && giftBox(t)->mt_enable; }, 30));
+  ASSERT_TRUE(t.stepUntil(
+      [&] { return giftBox(t) && giftBox(t)->mt_enable && !t->first<obj_mtPool>()->lockRunning(); }, 30));
   for (int i = 0; i < 3; ++i) {
     t.tap(giftBox(t)->x, giftBox(t)->y);
     t.step(2);

@@ -93,7 +93,9 @@ TEST(GiftScreens, TheTileCountingAndSoon) {
     EXPECT_FALSE(w.button(&tile)->visible);
     const bool counting = c.shown[0] != '\0';
     EXPECT_EQ(tile.need_soon, !counting);
-    if (counting) EXPECT_EQ(giftTimer(w.t)->shownText(), c.shown);
+    if (counting) {
+      EXPECT_EQ(giftTimer(w.t)->shownText(), c.shown);
+    }
     EXPECT_EQ(countdownPixels(w, f) > 30, counting);
   }
 }

@@ -148,42 +148,25 @@ TEST(ShopGift, DeliveryAddsTheThingsAndSavesThemBeforeTheBox) {
   EXPECT_TRUE(store(w.t).isNewThing(NewThingCode(0, top)));
 }
 
-TEST(ShopGift, AnArmedDeliveryIsNeverLost) {
-  struct Case {
-    const char* name;
-    bool overlay;
-  };
-  for (const Case c : {Case{"the shop room left in the frame of the purchase", false},
-                       Case{"the overlay closed by the back key the frame after", true}}) {
-    SCOPED_TRACE(c.name);
-    OverlayWorld w;
-    addStore(w.t);
-    missingOnly(w.t, {{9, 2}});
-    const int eyes = fromEnd(9, 2);
-    if (c.overlay) {
-      w.openOverlay();
-      tapGift(w);
-      w.t.pressBack();
-      EXPECT_FALSE(w.shop());
-      EXPECT_FALSE(w.g().isGamePaused);
-      ASSERT_NE(giftBox(w.t), nullptr) << "made at once as the manager went";
-    } else {
-      w.openRoom();
-      tapGift(w);
-      // A room change before the delivery's timer fires (the back key in the very frame of the
-      // purchase): the manager goes with the room, without its destroy event.
-      w.manager()->alarm[obj_shopAdsManager::kDeliveryAlarm] = 2;
-      w.t->room_goto(w.t->roomId("rm_menu"));
-      w.t.step();
-      EXPECT_FALSE(w.manager());
-    }
-    EXPECT_EQ(receivedList(w.t, 9).back(), eyes);
-    store(w.t).destroy();
-    w.t.step();
-    addStore(w.t);
-    EXPECT_EQ(receivedList(w.t, 9).back(), eyes) << "saved";
-    EXPECT_EQ(w.fileCoins(), 0);
-  }
+TEST(ShopGift, LeavingTheShopRoomBeforeTheDeliveryKeepsTheGift) {
+  ShopWorld w;
+  addStore(w.t);
+  missingOnly(w.t, {{8, 2}});
+  const int lashesShad = fromEnd(8, 2);
+  w.openRoom();
+  tapGift(w);
+  // A room change before the delivery's timer fires (the back key in the very frame of the
+  // purchase): the manager goes with the room, without its destroy event.
+  w.manager()->alarm[obj_shopAdsManager::kDeliveryAlarm] = 2;
+  w.t->room_goto(w.t->roomId("rm_menu"));
+  w.t.step();
+  ASSERT_FALSE(w.manager());
+  EXPECT_EQ(receivedList(w.t, 8).back(), lashesShad);
+  store(w.t).destroy();
+  w.t.step();
+  addStore(w.t);
+  EXPECT_EQ(receivedList(w.t, 8).back(), lashesShad) << "saved";
+  EXPECT_EQ(w.fileCoins(), 0);
 }
 
 TEST(ShopGift, TheBoxFromItsGlideToItsEnd) {
@@ -205,37 +188,44 @@ TEST(ShopGift, TheBoxFromItsGlideToItsEnd) {
     w.openRoom();
     buyGift(w);
     obj_shopPrizeBtn& box = *giftBox(w.t);
-    // Made 125 left of the centre, moved right by 370 x its scale; in front of the whole shop.
-    EXPECT_FLOAT_EQ(box.x, kRoomCx - 125 + 129.5f);
+    // Made 125 left of the centre and moved right by 370 x its scale, it glides the last 4.5
+    // units to the centre in its first step and takes presses from then on.
+    ASSERT_TRUE(box.path);
+    EXPECT_FLOAT_EQ(box.path->points().front().x, kRoomCx - 125 + 129.5f);
+    EXPECT_FLOAT_EQ(box.x, kRoomCx);
     EXPECT_FLOAT_EQ(box.y, kCy);
-    EXPECT_EQ(box.depth(), -100);
+    EXPECT_TRUE(box.mt_enable);
     EXPECT_FLOAT_EQ(box.image_xscale, 0.35f);
-    EXPECT_FALSE(box.mt_enable);
-    auto* bg = w.t->find<obj_shopPrizeBg>();
-    auto* hearts = w.t->find<oMenuHeartsAnimation>();
+    EXPECT_EQ(box.depth(), -100);
+    // In front of the whole shop: the veil behind it, then the hearts.
+    auto* bg = w.t.find<obj_shopPrizeBg>();
+    auto* hearts = w.t.find<oMenuHeartsAnimation>();
     ASSERT_TRUE(bg && hearts);
     EXPECT_EQ(bg->depth(), -97);
     EXPECT_EQ(hearts->depth(), -98);
+    EXPECT_FLOAT_EQ(bg->x, kRoomCx);
     EXPECT_FLOAT_EQ(bg->image_xscale, static_cast<float>(w.g().display_w));
     EXPECT_FLOAT_EQ(bg->image_yscale, static_cast<float>(w.g().display_h));
-    EXPECT_EQ(w.t->find<oDrpPrizeDecorLenta>()->depth(), -105);
-    EXPECT_EQ(w.t->find<oDrpPrizeDecorCircle>()->depth(), -99);
+    EXPECT_EQ(w.t.find<oDrpPrizeDecorLenta>()->depth(), -105);
+    EXPECT_EQ(w.t.find<oDrpPrizeDecorCircle>()->depth(), -99);
 
-    // A press on the frame it is made reaches the veil, not the box; one step later it is there.
+    // Growth to 0.6 in 10 frames; a tap in them falls in the buy button's press lock.
+    int grown = 0;
     w.t.touchDown(box.x, box.y);
-    w.t.step();
-    w.t.touchUp();
-    EXPECT_EQ(box.numberClicks, 0);
-    EXPECT_EQ(bg->takenPresses, 1);
-    EXPECT_TRUE(box.mt_enable);
-    EXPECT_FLOAT_EQ(box.x, kRoomCx);
-    int grown = 1;
     while (box.image_xscale < 0.6f && grown < 20) {
       w.t.step();
+      w.t.touchUp();
       ++grown;
     }
-    EXPECT_EQ(grown, 10) << "0.6 ten frames after it was made";
+    EXPECT_EQ(grown, 10);
     EXPECT_FLOAT_EQ(box.image_xscale, 0.6f);
+    EXPECT_EQ(box.numberClicks, 0);
+    w.t.step(2);
+    // A press beside the box goes to the veil, which does nothing with it.
+    w.t.tap(30, 900);
+    EXPECT_EQ(bg->takenPresses, 1);
+    EXPECT_EQ(box.numberClicks, 0);
+    EXPECT_TRUE(w.tile(ShopTileType::gift)->isEntityBlocked);
 
     for (int n = 1; n <= 3; ++n) {
       w.t.tap(box.x, box.y);
@@ -302,6 +292,8 @@ TEST(ShopGift, TheOnlyThingLeftEmptiesTheOtherSquares) {
   w.t.step();
   const engine::SpriteId empty = sprEmpty1px(w.t.game());
   engine::SkeletonInstance& sk = *giftBox(w.t)->skeleton();
+  ASSERT_EQ(giftBox(w.t)->prizeThings.thing1.category, 8);
+  EXPECT_EQ(giftBox(w.t)->numberClicks, 3);
   EXPECT_NE(sk.attachment("square_2_2")->sprite, empty);
   EXPECT_EQ(sk.attachment("square_2_3")->sprite, empty);
   EXPECT_EQ(sk.attachment("square_2_1")->sprite, empty);
@@ -311,18 +303,21 @@ TEST(ShopGift, OverTheDressUpScreenTheBoxStaysAndTakesItsPresses) {
   OverlayWorld w;
   addStore(w.t);
   missingOnly(w.t, {{0, 2}, {1, 2}});
+  const int top = fromEnd(0, 2);
   w.openOverlay();
-  buyGift(w);
-  w.t.step(12);
-  // The shop closes; the box, its veil and its companions stay over the dress-up screen.
+  tapGift(w);
+  // The back key the frame after the purchase closes the shop while the delivery is armed: the
+  // manager delivers as it goes, and the box comes over the dress-up screen.
   w.t.pressBack();
   ASSERT_FALSE(w.shop());
   ASSERT_FALSE(w.g().isGamePaused);
   ASSERT_NE(giftBox(w.t), nullptr);
-  auto* bg = w.t->find<obj_shopPrizeBg>();
+  EXPECT_EQ(receivedList(w.t, 0).back(), top);
+  auto* bg = w.t.find<obj_shopPrizeBg>();
   ASSERT_NE(bg, nullptr);
   EXPECT_TRUE(w.t->exists<oMenuHeartsAnimation>());
-  // The veil takes presses on the things bar's shop tile and the back key: no shop opens again.
+  w.t.step(12);
+  // The veil takes the presses on the things bar's shop tile, and the back key: no shop again.
   const int presses = bg->takenPresses;
   w.touchTile();
   w.t.step(10);
@@ -330,10 +325,12 @@ TEST(ShopGift, OverTheDressUpScreenTheBoxStaysAndTakesItsPresses) {
   EXPECT_GT(bg->takenPresses, presses);
   w.t.pressBack();
   EXPECT_EQ(bg->takenBackKeys, 1);
+  EXPECT_FALSE(w.shop());
   // Opened there, it goes by itself; the dress-up screen takes its presses again.
   openBox(w.t);
   ASSERT_TRUE(w.t.stepUntil([&] { return giftBox(w.t) == nullptr; }, 600));
   EXPECT_FALSE(w.t->exists<obj_shopPrizeBg>());
+  EXPECT_FALSE(w.t->exists<oMenuHeartsAnimation>());
   w.t.step(12);
   w.openOverlay();
   EXPECT_TRUE(w.shop());
