@@ -11,6 +11,7 @@
 #include "levels/prize/oDrpPrizeDecorCircle.hpp"
 #include "levels/prize/oDrpPrizeDecorLenta.hpp"
 #include "frame/sprites/loadSprite.hpp"
+#include "frame/widgets/oHelp.hpp"
 #include "gift_fixture.hpp"
 #include "shop_overlay_fixture.hpp"
 
@@ -185,6 +186,8 @@ TEST(ShopGift, TheBoxFromItsGlideToItsEnd) {
     ShopWorld w;
     addStore(w.t);
     missingOnly(w.t, c.missing);
+    w.g().showTutor = true;  // still, the shop's box shows no pointing hand
+    w.g().helpRepeatDelay = 1;
     w.openRoom();
     buyGift(w);
     obj_shopPrizeBtn& box = *giftBox(w.t);
@@ -240,6 +243,7 @@ TEST(ShopGift, TheBoxFromItsGlideToItsEnd) {
     EXPECT_EQ(painted->sprite, box.prizeThings.thing1.spPrizeThingPainted);
     w.t.tap(box.x, box.y);
     EXPECT_EQ(box.numberClicks, 3) << "a fourth tap does nothing";
+    EXPECT_FALSE(w.t->exists<oHelp>());
 
     ASSERT_TRUE(w.t.stepUntil([&] { return box.animation() == "final"; }, 600));
     EXPECT_FALSE(w.t->exists<oCollectiblesBar>());
@@ -334,4 +338,24 @@ TEST(ShopGift, OverTheDressUpScreenTheBoxStaysAndTakesItsPresses) {
   w.t.step(12);
   w.openOverlay();
   EXPECT_TRUE(w.shop());
+}
+
+TEST(ShopGift, AStoreMadeForTheGiftIsReadBeforeTheDelivery) {
+  ShopWorld w;
+  addStore(w.t);
+  missingOnly(w.t, {{11, 2}});
+  ASSERT_TRUE(store(w.t).fnSave());
+  const std::vector<int> hair = receivedList(w.t, 11);
+  store(w.t).destroy();
+  w.t.step();
+  auto& manager = w.t->create<obj_shopAdsManager>(0, 0, 0);
+  // The store comes with the gift and fills its fields on its own first frame, the frame of the
+  // delivery: the delivery sees the saved collection and keeps it.
+  manager.give_prize_components();
+  w.t.step();
+  ASSERT_NE(giftBox(w.t), nullptr);
+  std::vector<int> expected = hair;
+  expected.push_back(fromEnd(11, 2));
+  EXPECT_EQ(receivedList(w.t, 11), expected);
+  EXPECT_EQ(receivedList(w.t, 0), collectibles(0)) << "the rest of the collection is still there";
 }
