@@ -1,10 +1,9 @@
 #pragma once
 // The shop's reward manager: the one place where the shop's offers turn into payments. It keeps
 // at most one pending reward, asks the advertising service for a video where one is shown (or
-// pays at once on the desktop and with ads off), and pays when the service reports back. One
-// manager lives per shop visit; a reward still pending when it goes is lost.
-#include <array>
-#include <string>
+// pays at once on the desktop and with ads off), and pays when the service reports back. It also
+// chooses and delivers the gift of collectibles bought with coins. One manager lives per shop
+// visit; a reward still pending when it goes is lost, but a gift paid for is always delivered.
 
 #include "frame/core/game.hpp"
 #include "levels/gift/prize_things.hpp"
