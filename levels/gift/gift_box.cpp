@@ -25,6 +25,17 @@ constexpr int kFadeStarts[3] = {1, 12, 24};
 void GiftBox::init_prize_icons(const PrizeThing& first, const PrizeThing& second,
                                const PrizeThing& third) {
   prizeThings = {first, second, third};
+  // The box's first pose, at its creation, emptied every square while it had no things yet: a
+  // square whose slot holds a thing now shows its own picture again.
+  engine::SkeletonInstance* sk = look_.skeleton();
+  if (!sk) return;
+  for (int n = 1; n <= 3; ++n) {
+    const int slot = sk->data().findSlot(kSquares[n - 1]);
+    if (slot < 0 || prizeThings.slot(n).empty()) continue;
+    const std::string& own = sk->data().slots()[static_cast<std::size_t>(slot)].attachment;
+    if (own.empty()) sk->clearAttachment(slot);
+    else sk->setAttachment(slot, own);
+  }
 }
 
 void GiftBox::onCreate() {

@@ -549,10 +549,13 @@ void addUiPictures(Pack& pack) {
     glossyPanel(cr, 6, 6, w - 12, h - 12, 40, lighter(pal::pink, 0.45), 6);
     giftIcon(cr, w / 2.0, h * 0.52, w * 0.62, pal::rose, pal::lemon);
   });
+  // A pale pill with a purple rim: the gift cooldown writes its purple HH:MM:SS across all of it.
   picture(pack, "sprites/menu/shopNew/timer.png", 210, 64, [](cairo_t* cr, int w, int h) {
     roundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0);
-    fillVertical(cr, 0, h, hex(0x8a5ab8), hex(0x6a3d94));
-    clockIcon(cr, h / 2.0 + 2, h / 2.0, h * 0.32);
+    fillVertical(cr, 0, h, hex(0xfff6ff), hex(0xf1dcf6), 1.0, true);
+    setColor(cr, hex(0x8a5ab8));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
   });
   // Small enough to sit in the gift tile's lower right corner without leaving the screen.
   picture(pack, "sprites/menu/shopNew/soon.png", 150, 66, [=](cairo_t* cr, int w, int h) {

@@ -1,0 +1,124 @@
+#include "shop/gift/obj_shopTimer.hpp"
+
+#include <optional>
+
+#include "engine/platform/clock.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "frame/utils/dlog.hpp"
+#include "shop/coins/default_font.hpp"
+#include "shop/tiles/obj_shopEntity.hpp"
+
+namespace {
+
+std::string clockText(int h, int m, int s) {
+  return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+}
+
+std::string spanText(const countdown::Span& s) { return clockText(s.hours, s.minutes, s.seconds); }
+
+}  // namespace
+
+nlohmann::json obj_shopTimer::get_current_timer() {
+  const engine::DateParts now = engine::dateParts(game().clock().now());
+  dlogLine(game(), "Current Prize => [" + clockText(now.hour, now.minute, now.second) + "]");
+  return {{"hour", now.hour}, {"min", now.minute}, {"sec", now.second}, {"day", now.day}};
+}
+
+void obj_shopTimer::setTileBlocked(bool blocked) {
+  if (auto* tile = game().get<obj_shopEntity>(currentEntity)) tile->isEntityBlocked = blocked;
+}
+
+void obj_shopTimer::init(engine::InstanceId entity, bool isNew) {
+  Game& game = this->game();
+  // 1.
+  currentEntity = entity;
+  alarm[kTickAlarm] = engine::kRoomSpeed;
+  // 2. A new cooldown: 3:00:00 from now.
+  if (isNew) {
+    save_timer();
+    return;
+  }
+  // 3. No file, or one that cannot be read as a map: no cooldown.
+  const std::optional<nlohmann::json> saved = loadMapFile(game, kPrizeTimerFile);
+  if (!saved) {
+    setTileBlocked(false);
+    destroy();
+    return;
+  }
+  // 4. The end is today or tomorrow by its day of the month; a missing key, a non-integer or
+  // any other day gives none.
+  const nlohmann::json clock = get_current_timer();
+  const double now = game.clock().now();
+  const std::optional<double> end = countdown::giftEnd(*saved, now);
+  const std::optional<countdown::Span> left = end ? countdown::timeLeft(*end, now) : std::nullopt;
+  // 5 and 6.
+  const std::string cur = clockText(clock["hour"].get<int>(), clock["min"].get<int>(), clock["sec"].get<int>());
+  if (end) {
+    const engine::DateParts e = engine::dateParts(*end);
+    debugLog(game, "prev:\t" + clockText(e.hour, e.minute, e.second) + "\ncur:\t" + cur + "\nres:\t" +
+                       spanText(countdown::Span::fromSeconds(countdown::secondsLeft(*end, now))));
+  } else {
+    debugLog(game, "prev:\t" + saved->dump() + "\ncur:\t" + cur + "\nres:\tover");
+  }
+  // 7 and 8. Passed, too far ahead (the clock was put back) or another day: the tile is free and
+  // the file stays until the next purchase writes over it.
+  if (!left) {
+    over();
+    return;
+  }
+  // 9.
+  currentTimerMap = *left;
+  setTileBlocked(true);
+}
+
+void obj_shopTimer::save_timer() {
+  // 1.
+  if (isFinished) return;
+  // 2. The end keeps its own day and an hour of 0-23.
+  get_current_timer();
+  const double end = countdown::endAfter(game().clock().now(), currentTimerMap);
+  // 3.
+  reportUnsaved(game(), saveMapFile(game(), kPrizeTimerFile, countdown::giftEndMap(end)),
+                kPrizeTimerFile);
+}
+
+void obj_shopTimer::over() {
+  setTileBlocked(false);
+  isFinished = true;
+  destroy();
+}
+
+void obj_shopTimer::finish() {
+  setTileBlocked(false);
+  if (game().files().existsInSave(kPrizeTimerFile)) game().files().remove(kPrizeTimerFile);
+  isFinished = true;
+  destroy();
+}
+
+void obj_shopTimer::onAlarm(int index) {
+  if (index != kTickAlarm) return;
+  // 1. Past 00:00:00 the cooldown is over.
+  if (currentTimerMap.hours >= 0 && !currentTimerMap.tick()) {
+    finish();
+    return;
+  }
+  // 2.
+  alarm[kTickAlarm] = engine::kRoomSpeed;
+}
+
+void obj_shopTimer::onStep() {
+  Game& game = this->game();
+  if (game.profile().os != engine::OsType::Desktop) return;
+  if (game.input().keyPressed(engine::Key::R)) finish();
+}
+
+void obj_shopTimer::onDraw() {
+  Game& game = this->game();
+  const engine::FontId font = defaultFont(game);
+  if (font == engine::kNoFont) return;
+  engine::TextLayout layout;
+  layout.halign = engine::HAlign::Centre;
+  layout.xscale = layout.yscale = 2;
+  game.graphics().drawText(font, x, y - 20, shownText(), static_cast<engine::Colour>(kPrizeTimerColour),
+                           1, layout);
+}
