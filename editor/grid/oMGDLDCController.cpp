@@ -74,6 +74,7 @@ void oMGDLDCController::buildGrid() {
       if (auto it = levelsData.find(key); it != levelsData.end()) {
         button.data = it->second;
         button.read = levelsRead[key];
+        adoptFinishFace(button.data, button.read);
         button.putOn(cell);
       }
     }
