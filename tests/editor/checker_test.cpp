@@ -300,3 +300,24 @@ TEST(EditorChecker, RoomPositionsTheSameAtEveryWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditorChecker, LeavingTheRoomLetsTheGirlsPicturesGo) {
+  Editor e;
+  e.boot();
+  const std::size_t before = e.t->sprites().liveCount();
+  e.enter();
+  EXPECT_GT(e.t->sprites().liveCount(), before + 500);
+  ASSERT_TRUE(e.t->sprites().exists(e.t.g().spMainGirl)) << "seven girls in the room";
+  EXPECT_EQ(e.t->count<oGirlParrent>(), 7u);
+  room_goto_ext(e.t.game(), "rm_menu", kEffectNone, true);
+  ASSERT_TRUE(e.t.stepUntil([&] { return e.t->roomName() == "rm_menu"; }, 60));
+  e.t.step(5);
+  EXPECT_EQ(e.t->count<oGirlParrent>(), 0u);
+  EXPECT_FALSE(e.t->sprites().exists(e.t.g().spMainGirl));
+  // The girl's pictures are many hundreds; the editor keeps only its own few buttons for the run.
+  EXPECT_LE(e.t->sprites().liveCount(), before + e.t.g().editorSprites.size());
+}
+
+}  // namespace
