@@ -1,5 +1,8 @@
 #include "editor/grid/editor_record.hpp"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 using nlohmann::json;
@@ -23,6 +26,21 @@ void applyEdits(json& out, const json& now, const json& before) {
 }
 
 }  // namespace
+
+void adoptFinishFace(LevelRecord& data, const json& read) {
+  if (!read.is_object()) return;
+  auto look = read.find("finishDressup");
+  if (look == read.end() || !look->is_object()) return;
+  auto face = look->find(kFinishFaceField);
+  if (face == look->end()) return;
+  std::optional<LookValue> value;
+  if (face->is_boolean()) value = face->get<bool>();
+  else if (face->is_string()) value = face->get<std::string>();
+  else if (data.finishDressup.face) value = *data.finishDressup.face;  // a number, as read
+  if (!value) return;  // a value of no kind the editor shows goes back as it was
+  data.finishDressup.things[kFinishFaceField] = *value;
+  data.finishDressup.face.reset();
+}
 
 json recordToSave(const LevelRecord& data, const json& read) {
   json out = read.is_object() ? read : json::object();

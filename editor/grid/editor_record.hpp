@@ -8,6 +8,13 @@
 
 #include "dressup/level/LevelRecord.hpp"
 
+// The task look's `face` field: the game never reads it, and the editor's toggle writes true or
+// none into it, so the editor keeps it among the look's fields (where true fits) rather than in
+// the look's face number.
+inline constexpr const char* kFinishFaceField = "face";
+// Moves the task look's face of the record as the file held it (`read`) among the look's fields.
+void adoptFinishFace(LevelRecord& data, const nlohmann::json& read);
+
 // The file's form of a record that was read as `read` and now stands as `data`. `index`,
 // `series` and `complete` are always the record's own.
 nlohmann::json recordToSave(const LevelRecord& data, const nlohmann::json& read);

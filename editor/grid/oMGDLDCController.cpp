@@ -1,5 +1,7 @@
 #include "editor/grid/oMGDLDCController.hpp"
 
+#include "dressup/girl/girl_sprites.hpp"
+#include "dressup/girl/oGirlParrent.hpp"
 #include "dressup/level/level_file.hpp"
 #include "editor/common/editor_widgets.hpp"
 #include "editor/grid/editor_record.hpp"
@@ -74,6 +76,7 @@ void oMGDLDCController::buildGrid() {
       if (auto it = levelsData.find(key); it != levelsData.end()) {
         button.data = it->second;
         button.read = levelsRead[key];
+        adoptFinishFace(button.data, button.read);
         button.putOn(cell);
       }
     }
@@ -135,6 +138,14 @@ bool oMGDLDCController::save() {
   return true;
 }
 
-void oMGDLDCController::onRoomEnd() { game().requestWindowSize(kPortraitWindowW, kPortraitWindowH); }
+void oMGDLDCController::onRoomEnd() {
+  Game& gm = game();
+  gm.requestWindowSize(kPortraitWindowW, kPortraitWindowH);
+  // The preset girls and the checker's model girl go with the room; with no girl walking the
+  // levels, the girl's pictures go with them.
+  bool kept = false;
+  gm.forEach<oGirlParrent>([&](oGirlParrent& girl) { kept = kept || girl.persistent; });
+  if (!kept) freeGirlSprites(gm);
+}
 
 void oMGDLDCController::onDrawBegin() { game().graphics().clear(kRoomColour, 1); }

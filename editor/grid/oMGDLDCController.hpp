@@ -2,7 +2,7 @@
 // The editor's controller: it holds the editor's copy of the level records, builds the grid of
 // seven series by five levels one frame after its creation, keeps the selected level, shows the
 // tab buttons only while a level is selected and writes the level file on SAVE. When the room
-// ends it gives the window back its portrait size.
+// ends it gives the window back its portrait size and lets the girl's pictures go.
 #include <map>
 #include <string>
 

@@ -33,6 +33,11 @@ std::optional<EditorFit> fitEditorView(int windowW, int windowH) {
   return fit;
 }
 
+EditorPoint editorRoomCentre(Game& game) {
+  const engine::RoomDef& room = game.roomDef(game.room());
+  return {room.width / 2.0f, room.height / 2.0f};
+}
+
 void setupEditorView(Game& game) {
   Globals& g = game.globals;
   g.ref_width = kEditorRefWidth;

@@ -18,6 +18,13 @@ struct EditorFit {
   int portW = 0, portH = 0;  // the view port (and the window) in pixels
 };
 
+// A point of the editor room, in room units.
+struct EditorPoint {
+  float x = 0, y = 0;
+};
+// The middle of the editor room (1366 x 768 room units), whatever the camera shows of it.
+EditorPoint editorRoomCentre(Game& game);
+
 // The fitting of a window of w x h pixels; nullopt when a side is below 1.
 std::optional<EditorFit> fitEditorView(int windowW, int windowH);
 

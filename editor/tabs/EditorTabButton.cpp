@@ -45,6 +45,6 @@ void EditorTabButton::hide() {
 void EditorTabButton::onDraw() {
   game().graphics().drawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
                                static_cast<engine::Colour>(color), image_alpha);
-  drawEditorText(game(), x, y, text, 2 * image_xscale, engine::HAlign::Centre,
+  drawEditorText(game(), x, y, text, labelScale() * image_xscale, engine::HAlign::Centre,
                  engine::VAlign::Middle);
 }

@@ -27,6 +27,8 @@ public:
 
   // Whether the controller shows the button only while a level is selected.
   virtual bool needsLevel() const { return true; }
+  // The label's size against the button's scale.
+  virtual float labelScale() const { return 2; }
 
   void onCreate() override;
   void onAlarm(int index) override;

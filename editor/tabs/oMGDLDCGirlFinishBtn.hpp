@@ -1,13 +1,14 @@
 #pragma once
-// The "girlFinish" tab button. It takes part in the tab protocol; its tab has no widgets yet
-// (the finish look's required categories), so showing and hiding it changes nothing else.
+// The "girlFinish" tab: 18 toggles, one per field of the selected level's task look, marking the
+// categories the level asks the player to dress (clothes left, face, make-up and hair in the
+// middle, accessories right).
 #include "editor/tabs/EditorTabButton.hpp"
 
 class oMGDLDCGirlFinishBtn : public EditorTabButton {
 public:
   const char* objectName() const override { return "oMGDLDCGirlFinishBtn"; }
-  void onCreate() override {
-    EditorTabButton::onCreate();
-    text = "girlFinish";
-  }
+  void onCreate() override;
+
+protected:
+  void show() override;
 };

@@ -64,7 +64,9 @@ std::vector<ResourceSprite> resourceSprites() {
           {"spr_editor_field", 2},  {"spr_editor_entry", 1},   {"spr_editor_cell", 1},
           {"spr_editor_level", 2},  {"spr_editor_save", 1},    {"spr_editor_button", 1},
           {"spr_editor_toggle", 1}, {"spr_shop_prize_bg", 1},  {"spr_daily_bg", 1},
-          {"spBgPurpleHearts", 1},  {"spBgPurpleWithoutHearts", 1}, {"spBgDrpMain", 1}};
+          {"spBgPurpleHearts", 1},  {"spBgPurpleWithoutHearts", 1}, {"spBgDrpMain", 1},
+          {"spr_editor_slot", 1},   {"spr_editor_value", 1},   {"spr_editor_minus", 1},
+          {"spr_editor_plus", 1}};
 }
 
 std::string resourceSpritePath(const ResourceSprite& sprite) {

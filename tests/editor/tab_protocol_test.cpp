@@ -120,7 +120,13 @@ TEST(EditorTabs, HiddenTabWidgetsStayUntouchableThroughThePressLock) {
   EXPECT_FALSE(e.t->keyboardTaken());
   EXPECT_FALSE(cool->checked);
   EXPECT_EQ(e.t->count<oMGDLDCBackgroundBar>(), 0u);
-  EXPECT_EQ(*e.selected(), before);
+  // Nothing of the general tab changed (the start-girl tab shown meanwhile may take presses there).
+  const LevelRecord& now = *e.selected();
+  EXPECT_EQ(now.name, before.name);
+  EXPECT_EQ(now.phrase, before.phrase);
+  EXPECT_EQ(now.background, before.background);
+  EXPECT_EQ(now.clotheOrder, before.clotheOrder);
+  EXPECT_EQ(now.tags, before.tags);
 }
 
 TEST(EditorTabs, TabsSaveAndHomeInATopBandClearOfTheStack) {

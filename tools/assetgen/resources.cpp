@@ -279,6 +279,37 @@ Look lookOf(const std::string& name) {
               // light, so that a tint shows in its own colour
               glossyPanel(cr, 4, 4, w - 8, h - 8, 28, hex(0xf6f6f8), 6);
             }};
+  if (name == "spr_editor_slot")
+    return {240, 90, [](cairo_t* cr, int, double w, double h) {
+              // the attachment checker's slot button: light, so that its tint shows
+              glossyPanel(cr, 4, 4, w - 8, h - 8, 24, hex(0xf7f7fa), 5);
+            }};
+  if (name == "spr_editor_value")
+    return {170, 70, [](cairo_t* cr, int, double w, double h) {
+              // the number to try: a white field in a violet frame
+              roundedRect(cr, 3, 3, w - 6, h - 6, 14);
+              setColor(cr, {1, 1, 1});
+              cairo_fill_preserve(cr);
+              cairo_set_line_width(cr, 4);
+              setColor(cr, pal::violet);
+              cairo_stroke(cr);
+            }};
+  if (name == "spr_editor_minus" || name == "spr_editor_plus") {
+    const bool plus = name == "spr_editor_plus";
+    return {80, 80, [plus](cairo_t* cr, int, double w, double h) {
+              glossyCircle(cr, w / 2, h / 2, w / 2 - 3, plus ? hex(0x3fb87f) : pal::coral);
+              cairo_set_line_width(cr, 9);
+              cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+              setColor(cr, {1, 1, 1});
+              cairo_move_to(cr, w * 0.3, h / 2);
+              cairo_line_to(cr, w * 0.7, h / 2);
+              if (plus) {
+                cairo_move_to(cr, w / 2, h * 0.3);
+                cairo_line_to(cr, w / 2, h * 0.7);
+              }
+              cairo_stroke(cr);
+            }};
+  }
   throw std::runtime_error("no look for resource sprite " + name);
 }
 
