@@ -27,6 +27,7 @@
 #include "frame/utils/scRgbToBgr.hpp"
 #include "screen_fixture.hpp"
 #include "shop/entry/obj_shopGameBtn.hpp"
+#include "shop/screen/obj_shopController.hpp"
 #include "shop/screen/shop_items.hpp"
 
 namespace {
@@ -305,6 +306,31 @@ TEST(ThingsBar, ShortTouchesTapLongOnesScroll) {
   w.t.step(2);
   EXPECT_EQ(w.walk->completeCategoriesNumber, ++taps);
   EXPECT_TRUE(tile->active);
+}
+
+TEST(ThingsBar, AReleaseOverTheShopTileOpensTheShop) {
+  struct Case {
+    const char* name;
+    float drift;  // how far the finger moved up or down
+    bool opens;
+  };
+  const Case cases[] = {{"pressed on a tile, released over the shop tile", 4, true},
+                        {"moved 10", 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen s(screen_test::levelAsking({W::top}));
+    const auto* bar = s.t.find<oDrpMainThingBar>();
+    const auto* shop = s.game().get<obj_shopGameBtn>(bar->shopBtn);
+    oDrpMainThingBtn* tile = shownTiles(s.game())[2];
+    s.t.touchDown(tile->x, tile->y);
+    s.t.step(1);
+    s.t.touchMove(shop->x, shop->y + c.drift);
+    s.t.step(1);
+    s.t.touchUp();
+    s.t.step(3);
+    EXPECT_EQ(s.t.find<obj_shopController>() != nullptr, c.opens);
+    EXPECT_EQ(s.data->checkedDressup["top"], kNone) << "the pressed tile is not chosen";
+  }
 }
 
 TEST(ThingsBar, SlidesOutAndInWithItsTiles) {
