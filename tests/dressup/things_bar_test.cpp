@@ -25,6 +25,7 @@
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/sprite_globals.hpp"
 #include "frame/utils/scRgbToBgr.hpp"
+#include "frame/widgets/oHelp.hpp"
 #include "screen_fixture.hpp"
 #include "shop/entry/obj_shopGameBtn.hpp"
 #include "shop/screen/obj_shopController.hpp"
@@ -331,6 +332,33 @@ TEST(ThingsBar, AReleaseOverTheShopTileOpensTheShop) {
     EXPECT_EQ(s.t.find<obj_shopController>() != nullptr, c.opens);
     EXPECT_EQ(s.data->checkedDressup["top"], kNone) << "the pressed tile is not chosen";
   }
+}
+
+TEST(ThingsBar, TheTutorialHandSweepsTheFirstRowAndComesBack) {
+  ScreenOptions o;
+  o.tutor = true;
+  Screen s(screen_test::levelAsking({W::top, W::lip}), o);
+  auto* bar = s.t.find<oDrpMainThingBar>();
+  const float right = s.t.g().view_x + s.t.g().display_w - 80;
+  // The refill armed the hint with the clothes delay.
+  bar->fnShowHelp(10);
+  s.t.step(11);
+  const oHelp* hand = s.game().get<oHelp>(bar->objHelp);
+  ASSERT_TRUE(hand);
+  EXPECT_FALSE(hand->pulsate);
+  EXPECT_FLOAT_EQ(hand->x, bar->firstElementX);
+  EXPECT_FLOAT_EQ(hand->y, bar->firstElementY);
+  s.t.step(30);  // half a second, then 15 a frame to 80 short of the right edge
+  ASSERT_TRUE(s.t.stepUntil([&] { return hand->x >= right; }, 60));
+  EXPECT_LT(hand->x, right + 15);
+  // Half a second later the cycle starts again with the category's delay.
+  s.t.step(31);
+  EXPECT_EQ(bar->helpDelay, 300);
+  EXPECT_FALSE(s.game().exists(bar->objHelp));
+  // A choice stops it.
+  tapTile(s, *shownTiles(s.game()).front());
+  EXPECT_EQ(bar->helpDelay, -1);
+  EXPECT_EQ(bar->alarm[oDrpMainThingBar::kHintAlarm], -1);
 }
 
 TEST(ThingsBar, SlidesOutAndInWithItsTiles) {
