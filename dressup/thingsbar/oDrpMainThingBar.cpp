@@ -143,6 +143,12 @@ void oDrpMainThingBar::refill() {
   Game& game = this->game();
   const auto* walk = game.first<oDrpMainThingsController>();
   const int category = walk && walk->currentCategory ? static_cast<int>(*walk->currentCategory) : -1;
+  // Without a walk standing on a category there is nothing to offer, not even the shop's tile.
+  if (category < 0) {
+    tilesUsed = 0;
+    rowNumber = 1;
+    return;
+  }
   std::vector<stThing> ordered = scDressupGetThings(category);
   dlog(game, "things of the category: " + std::to_string(ordered.size()));
   // The position of each thing in the ordered list (before the filter).
@@ -191,7 +197,7 @@ void oDrpMainThingBar::refill() {
   // 5.
   rowNumber = (t + columnCount - 1) / columnCount + 1;
   // 6.
-  if (g().showTutor && category >= 0)
+  if (g().showTutor)
     fnShowHelp(oDrpMainThingsController::fnGetHelpDelayTime(category));
 }
 

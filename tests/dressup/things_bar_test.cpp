@@ -239,6 +239,11 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_FLOAT_EQ(bar.firstElementX, 60.5f);
     EXPECT_FLOAT_EQ(bar.firstElementY, 842);
     EXPECT_EQ(bar.rowNumber, c.rowNumber);
+    // A refill reuses the tiles it has.
+    const std::vector<engine::InstanceId> made = bar.tiles;
+    bar.fnShow();
+    w.t.step(4);
+    EXPECT_EQ(bar.tiles, made);
     const auto* shop = w.t->get<obj_shopGameBtn>(bar.shopBtn);
     ASSERT_TRUE(shop);
     EXPECT_FLOAT_EQ(shop->x, 60.5f);
