@@ -267,8 +267,15 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_FLOAT_EQ(s->lowerLine(), kLower);
     EXPECT_FLOAT_EQ(s->runnerHeight(), 240.0f * 2 / c.rowNumber);
 
-    // Drag the grid up as far as it goes, then let any fling run out.
+    // A slow drag up from the grid's rest moves it, though its first row rests below the upper
+    // line: a drag towards the inside is never stopped.
     const float x = 500, shopY0 = shop->y;
+    w.t.drag(x, 1000, x, 970, 15);
+    w.t.step(10);
+    if (c.scrolls) {
+      EXPECT_LT(w.tile(0)->y, 842 - 20);
+    }
+    // Drag the grid up as far as it goes, then let any fling run out.
     for (int k = 0; k < 6; ++k) w.t.drag(x, 1000, x, 800, 20);
     w.t.step(60);
     const float last = w.tile(c.things - 1)->y;
@@ -292,10 +299,6 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_GE(w.tile(0)->y, kUpper - 0.01f);
     EXPECT_LT(w.tile(0)->y, kUpper + 12);
     EXPECT_NEAR(s->runnerOffset, 2, 0.01f) << "runner at the top";
-    // A slow drag upwards moves the grid: a drag towards the inside is never stopped.
-    const float before = w.tile(0)->y;
-    w.t.drag(x, 1000, x, 970, 15);
-    EXPECT_LT(w.tile(0)->y, before - 20);
   }
 }
 
