@@ -102,6 +102,20 @@ TEST(ThingsBarScreens, ClothesMakeUpAndAccessoriesWithTheColourBar) {
                                          static_cast<int>(tile->x) + 60, static_cast<int>(tile->y) + 60,
                                          {0xff, 0x6f, 0xb1}, 30),
               100);
+    if (shot.category == W::earring) {
+      // Scrolled: the rows are cut at the bar's top edge; nothing above it changes.
+      const auto* bar = s.t.find<oDrpMainThingBar>();
+      s.t.drag(500, 1000, 500, 900, 20);
+      s.t.step(30);
+      const engine::Image scrolled = testing_support::readFrame(s.game());
+      ASSERT_TRUE(testing_support::savePng(scrolled, "dressup", "things_bar_scrolled.png"));
+      EXPECT_LT(tiles(s.game()).front()->y, bar->firstElementY - 50);
+      int changed = 0;
+      for (int y = 600; y < static_cast<int>(bar->topBorder); ++y)
+        for (int x = 0; x < 575; ++x)
+          if (testing_support::brightness(img, x, y) != testing_support::brightness(scrolled, x, y)) ++changed;
+      EXPECT_EQ(changed, 0);
+    }
     s.girl->skeleton().hold(false);
   }
   EXPECT_FALSE(s.t.logged("sprite load error"));
