@@ -16,6 +16,8 @@
 #include "dressup/level/level_file.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "dressup/screen/oDrpMainThingsController.hpp"
+#include "dressup/things/oDrpMainThingBtn.hpp"
+#include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/sdl_text.hpp"
 #include "frame/appevents/oAppEvents.hpp"
@@ -128,6 +130,13 @@ void BM_DressupFrame(benchmark::State& state) {
   auto game = makeGame(save, std::move(renderer));
   enterDressup(*game);
   if (!game->first<oDrpMainThingsController>()) state.SkipWithError("no dress-up screen");
+  // The things bar's tiles are part of the frame, with the colour bar up over them.
+  const auto* bar = game->first<oDrpMainThingBar>();
+  if (!bar || bar->tilesUsed == 0) state.SkipWithError("no things bar");
+  if (auto* tile = bar ? game->get<oDrpMainThingBtn>(bar->tiles.front()) : nullptr) {
+    tile->event_user(oDrpMainThingBtn::kChooseEvent);
+    for (int i = 0; i < 30; ++i) game->runFrame();
+  }
   for (auto _ : state) game->runFrame();
   state.counters["peak_kb"] = peakKb();
 }

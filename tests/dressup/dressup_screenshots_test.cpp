@@ -141,6 +141,7 @@ TEST(DressupScreens, TheCategoryStripShowsOnlyInsideTheBar) {
                                      W::brow, W::lashes, W::eyes, W::lip}),
            o);
   s.girl->skeleton().hold(true);
+  s.t.step(20);  // the thing tiles have popped in
   // The strip placed so that a line between two icons crosses each soft edge: icon 1 at 105
   // (its line shows from 138 to 152 between the icons), icon 5 at 425 (from 458 to 472); the
   // current icon 0 lies wholly left of the bar.

@@ -13,6 +13,7 @@
 #include "dressup/girl/oDrpGirl.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "dressup/level/level_file.hpp"
+#include "dressup/likes/oLikesThingsController.hpp"
 #include "dressup/photo/oDrpMainPhotoController.hpp"
 #include "dressup/screen/oDrpMainController.hpp"
 #include "dressup/screen/oDrpMainThingsController.hpp"
@@ -21,6 +22,7 @@
 #include "dressup/taskbar/oDrpMainTaskBarNew.hpp"
 #include "dressup/taskbar/oDrpMainTaskNew.hpp"
 #include "dressup/taskbar/oDrpMainTaskScroll.hpp"
+#include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/platform/ad_mediation.hpp"
 #include "engine/platform/analytics.hpp"
 #include "frame/ads/mediation.hpp"
@@ -50,6 +52,8 @@ struct ScreenOptions {
   bool tutor = false;
   bool canvas = false;
   bool girl = true;
+  // The likes and collectibles store stands (from start-up) before the screen opens.
+  bool likes = false;
 };
 
 inline testing_support::HarnessOptions harnessOf(const ScreenOptions& o) {
@@ -72,6 +76,10 @@ struct Screen {
     t->create<oAppEvents>(0, 0, -200);
     t->create<obj_mtPool>(0, 0, 0);
     t->create<obj_bg>(0, 0, 2);
+    if (o.likes) {
+      t->create<oLikesThingsController>(0, 0, 0);
+      t.step(1);  // the store fills its fields
+    }
     data = &girl_test::playLevel(t, record);
     visit = data->eventArg1;
     if (o.girl) {
@@ -92,7 +100,8 @@ struct Screen {
 
   int categories() const { return static_cast<int>(data->levelCategories.everyone.size()); }
 
-  // What a thing tile does when the player chooses a thing in the current category.
+  // What a thing tile does for the walk when the player chooses a thing in the current category
+  // (the frontier, the arrows, the hints), without dressing the girl.
   void choose(bool palette = false) {
     if (walk->currentCategoryIndex >= walk->completeCategoriesNumber) {
       walk->completeCategoriesNumber += 1;
@@ -103,6 +112,7 @@ struct Screen {
         static_cast<int>(*walk->currentCategory));
     walk->alarm[palette ? oDrpMainThingsController::kColourHintAlarm
                         : oDrpMainThingsController::kArrowHintAlarm] = delay;
+    game().forEach<oDrpMainThingBar>([](oDrpMainThingBar& b) { b.fnHideHelp(); });
   }
 
   // A tap on an instance's place; then frames until the button has acted (it acts on the sixth

@@ -789,10 +789,11 @@ void addUiPictures(Pack& pack) {
     cairo_set_dash(cr, nullptr, 0, 0);
   });
   picture(pack, "sprites/miniGames/dressup/main/colorBar/bar1.png", 800, 130, [](cairo_t* cr, int w, int h) {
-    glossyPanel(cr, 4, 4, w - 8, h - 8, 50, hex(0xfff5fb), 6);
+    // a lilac tray: white swatches and the white frame around the current colour read on it
+    glossyPanel(cr, 4, 4, w - 8, h - 8, 50, hex(0xd9bdf0), 6);
   });
   picture(pack, "sprites/miniGames/dressup/main/colorBar/bar2.png", 800, 230, [](cairo_t* cr, int w, int h) {
-    glossyPanel(cr, 4, 4, w - 8, h - 8, 60, hex(0xfff5fb), 6);
+    glossyPanel(cr, 4, 4, w - 8, h - 8, 60, hex(0xd9bdf0), 6);
   });
   picture(pack, "sprites/miniGames/dressup/main/colorBar/btn.png", 90, 90, [=](cairo_t* cr, int w, int h) {
     // white so the swatch colour tints it; a soft rim and shine keep it round
@@ -810,8 +811,13 @@ void addUiPictures(Pack& pack) {
     cairo_fill(cr);
   });
   picture(pack, "sprites/miniGames/dressup/main/colorBar/colorFrame.png", 66, 66, [](cairo_t* cr, int w, int h) {
+    // a white ring (the game tints it black or keeps it white) with a soft grey edge
     circlePath(cr, w / 2.0, h / 2.0, w / 2.0 - 4);
-    cairo_set_line_width(cr, 5);
+    cairo_set_line_width(cr, 7);
+    setColor(cr, {0.35, 0.3, 0.4}, 0.45);
+    cairo_stroke(cr);
+    circlePath(cr, w / 2.0, h / 2.0, w / 2.0 - 4);
+    cairo_set_line_width(cr, 4.5);
     setColor(cr, {1, 1, 1});
     cairo_stroke(cr);
   });

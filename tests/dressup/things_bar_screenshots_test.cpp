@@ -1,0 +1,124 @@
+// Pictures of the things bar on the software canvas, one per task group, with the colour bar up
+// where the chosen thing has a palette, kept in the build tree (test_output/dressup) for a look
+// by eye; the checks find the tiles and the swatches where the bars put them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dressup/level/level_file.hpp"
+#include "dressup/palettes/oDrpMainColorBar.hpp"
+#include "dressup/palettes/oDrpMainColorBtn.hpp"
+#include "dressup/things/oDrpMainThingBtn.hpp"
+#include "dressup/thingsbar/oDrpMainThingBar.hpp"
+#include "screen_fixture.hpp"
+#include "support/screenshots.hpp"
+
+namespace {
+
+using screen_test::Screen;
+using screen_test::ScreenOptions;
+using screen_test::W;
+using testing_support::Px;
+
+// A shipped level with a full start look, asked to dress one category of each group.
+LevelRecord shippedLevel(const std::vector<W>& asks) {
+  testing_support::TestGame t;
+  t.startAt("rm_menu");
+  const std::optional<LevelsData> records = readShippedLevels(t.game());
+  EXPECT_TRUE(records && records->contains("1_2"));
+  return screen_test::levelAsking(asks, records->at("1_2"));
+}
+
+std::vector<oDrpMainThingBtn*> tiles(Game& game) {
+  std::vector<oDrpMainThingBtn*> out;
+  const auto* bar = game.first<oDrpMainThingBar>();
+  for (int t = 0; t < bar->tilesUsed; ++t)
+    out.push_back(game.get<oDrpMainThingBtn>(bar->tiles[static_cast<std::size_t>(t)]));
+  return out;
+}
+
+Px pxOf(engine::Colour c) {
+  return {engine::colourRed(c), engine::colourGreen(c), engine::colourBlue(c)};
+}
+
+TEST(ThingsBarScreens, ClothesMakeUpAndAccessoriesWithTheColourBar) {
+  ScreenOptions o;
+  o.canvas = true;
+  Screen s(shippedLevel({W::top, W::lip, W::earring}), o);
+  s.t.step(140);  // the level's picture has faded in
+  struct Shot {
+    const char* file;
+    W category;
+    int tile;      // the tile tapped
+    int swatch;    // the swatch tapped after it; -1 none
+    int swatches;  // shown
+  };
+  const Shot shots[] = {{"things_bar_clothes.png", W::top, 1, 5, 8},
+                        {"things_bar_makeup.png", W::lip, 2, 9, 16},
+                        {"things_bar_accessories.png", W::earring, 3, -1, 0}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.file);
+    while (s.walk->currentCategory != shot.category) {
+      s.tapNext();
+      girl_test::endAnimation(s.t, *s.girl);
+    }
+    ASSERT_TRUE(s.t.stepUntil([&] { return s.walk->alarm[1] <= 0 && !s.next->drawStars; }, 120));
+    s.t.step(20);
+    const std::vector<oDrpMainThingBtn*> list = tiles(s.game());
+    ASSERT_GT(static_cast<int>(list.size()), shot.tile);
+    oDrpMainThingBtn* tile = list[static_cast<std::size_t>(shot.tile)];
+    s.t.tap(tile->x, tile->y);
+    s.t.step(20);
+    std::vector<oDrpMainColorBtn*> swatches;
+    for (engine::InstanceId id : s.t.find<oDrpMainColorBar>()->swatches)
+      if (auto* w = s.game().get<oDrpMainColorBtn>(id); w && w->visible) swatches.push_back(w);
+    ASSERT_EQ(static_cast<int>(swatches.size()), shot.swatches);
+    if (shot.swatch >= 0) {
+      const oDrpMainColorBtn* w = swatches[static_cast<std::size_t>(shot.swatch)];
+      s.t.tap(w->x, w->y);
+      s.t.step(20);
+    }
+    s.girl->skeleton().hold(true);
+    s.t.step(1);
+    const engine::Image img = testing_support::readFrame(s.game());
+    ASSERT_TRUE(testing_support::savePng(img, "dressup", shot.file));
+
+    // Each swatch shows its colour at its centre.
+    for (const oDrpMainColorBtn* w : swatches) {
+      const int x = static_cast<int>(w->x), y = static_cast<int>(w->y);
+      EXPECT_GT(testing_support::countNear(img, x - 6, y - 6, x + 6, y + 6, pxOf(w->color), 30), 60)
+          << "swatch " << w->index;
+    }
+    // The tapped swatch wears its white frame, which reads on the tray.
+    if (shot.swatch >= 0) {
+      const oDrpMainColorBtn* w = swatches[static_cast<std::size_t>(shot.swatch)];
+      ASSERT_TRUE(w->active);
+      const int x = static_cast<int>(w->x), y = static_cast<int>(w->y);
+      EXPECT_GT(testing_support::countNear(img, x - 40, y - 40, x + 40, y + 40, {255, 255, 255}, 12), 150);
+    }
+    // The chosen tile's frame: the frame's pink stroke around the tile.
+    EXPECT_GT(testing_support::countNear(img, static_cast<int>(tile->x) - 60, static_cast<int>(tile->y) - 60,
+                                         static_cast<int>(tile->x) + 60, static_cast<int>(tile->y) + 60,
+                                         {0xff, 0x6f, 0xb1}, 30),
+              100);
+    if (shot.category == W::earring) {
+      // Scrolled: the rows are cut at the bar's top edge; nothing above it changes.
+      const auto* bar = s.t.find<oDrpMainThingBar>();
+      s.t.drag(500, 1000, 500, 900, 20);
+      s.t.step(30);
+      const engine::Image scrolled = testing_support::readFrame(s.game());
+      ASSERT_TRUE(testing_support::savePng(scrolled, "dressup", "things_bar_scrolled.png"));
+      EXPECT_LT(tiles(s.game()).front()->y, bar->firstElementY - 50);
+      int changed = 0;
+      for (int y = 600; y < static_cast<int>(bar->topBorder); ++y)
+        for (int x = 0; x < 575; ++x)
+          if (testing_support::brightness(img, x, y) != testing_support::brightness(scrolled, x, y)) ++changed;
+      EXPECT_EQ(changed, 0);
+    }
+    s.girl->skeleton().hold(false);
+  }
+  EXPECT_FALSE(s.t.logged("sprite load error"));
+}
+
+}  // namespace
