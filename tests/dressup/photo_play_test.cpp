@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "dressup/catalogue/scDressupGetThings.hpp"
 #include "dressup/catalogue/scDrpGirlGetCategoryName.hpp"
-#include "dressup/leveltags/oDrpLevelTag.hpp"
 #include "dressup/likes/oLikesThingsController.hpp"
-#include "dressup/palettes/oDrpMainColorBar.hpp"
-#include "dressup/screen/visit_event.hpp"
+#include "dressup/things/oDrpMainThingBtn.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/data/protected_map.hpp"
 #include "engine/gfx/png_io.hpp"
@@ -83,6 +80,16 @@ struct Child {
     tap(*next);
   }
 
+  // The bar's tiles show things of the category and stand still in the bar.
+  bool barOffers(const oDrpMainThingBar& bar, WearCategory category) {
+    if (bar.tilesUsed == 0) return false;
+    for (int n = 0; n < bar.tilesUsed; ++n) {
+      const auto* tile = game().get<oDrpMainThingBtn>(bar.tiles[static_cast<std::size_t>(n)]);
+      if (!tile || tile->thingData.category != category || tile->show_in < 1) return false;
+    }
+    return true;
+  }
+
   // Waits until the dress-up screen offers things: the things bar is in, the girl's reaction
   // to a new group and the zoom are over.
   void waitForThings() {
@@ -91,64 +98,43 @@ struct Child {
           const auto* bar = t.find<oDrpMainThingBar>();
           const auto* walk = t.find<oDrpMainThingsController>();
           const auto* girl = t.find<oDrpGirl>();
-          return bar && walk && girl && bar->shown && !isReaction(girl->animationName()) &&
+          return bar && walk && girl && bar->shown && walk->currentCategory && barOffers(*bar, *walk->currentCategory) && !isReaction(girl->animationName()) &&
                  walk->alarm[oDrpMainThingsController::kZoomAlarm] <= 0;
         },
         900));
   }
 
-  // A tap on a tile of the current category: a free thing, one that carries a tag of the level
-  // where the category has one. Returns the thing chosen.
-  // tile tap: swap to the real tile when the things bar lands
+  // A tap on a tile of the current category: a free thing on show in the bar, one that carries a
+  // tag of the level where the category has one. Returns the thing chosen.
   stThing tapTileOfCurrentCategory() {
-    Game& gm = game();
-    oDrpMainThingsController* walk = t.find<oDrpMainThingsController>();
     oDrpData* data = t.find<oDrpData>();
-    oDrpGirl* girl = t.find<oDrpGirl>();
-    oLikesThingsController* store = t.find<oLikesThingsController>();
-    EXPECT_TRUE(walk && data && girl && store && walk->currentCategory);
-    if (!walk || !data || !girl || !store || !walk->currentCategory) return {};
-    const WearCategory category = *walk->currentCategory;
-    const std::vector<stThing> things = scDressupGetThings(category);
+    const oDrpMainThingBar* bar = t.find<oDrpMainThingBar>();
+    EXPECT_TRUE(data && bar);
+    if (!data || !bar) return {};
     const std::vector<StyleTag>& wanted = data->level->tags;
-    const stThing* pick = nullptr;
-    for (const stThing& th : things) {
-      if (th.collection || th.lockType != LockKind::free) continue;
-      if (!pick) pick = &th;
-      if (std::any_of(th.tags.begin(), th.tags.end(), [&](StyleTag tag) {
-            return std::find(wanted.begin(), wanted.end(), tag) != wanted.end();
-          })) {
-        pick = &th;
-        break;
-      }
+    const oDrpMainThingBtn* pick = nullptr;
+    for (int n = 0; n < bar->tilesUsed; ++n) {
+      const oDrpMainThingBtn* shown = game().get<oDrpMainThingBtn>(bar->tiles[static_cast<std::size_t>(n)]);
+      if (!shown) continue;
+      const oDrpMainThingBtn& tile = *shown;
+      const stThing& th = tile.thingData;
+      if (tile.locked || th.collection || th.lockType != LockKind::free ||
+          tile.y > bar->bottomBorder - 40 || tile.y < bar->topBorder + 40)
+        continue;
+      const bool tagged = std::any_of(th.tags.begin(), th.tags.end(), [&](StyleTag tag) {
+        return std::find(wanted.begin(), wanted.end(), tag) != wanted.end();
+      });
+      if (!pick || (tagged && !std::any_of(pick->thingData.tags.begin(), pick->thingData.tags.end(),
+                                            [&](StyleTag tag) {
+                                              return std::find(wanted.begin(), wanted.end(), tag) !=
+                                                     wanted.end();
+                                            })))
+        pick = &tile;
     }
-    EXPECT_TRUE(pick) << "no free thing in " << scDrpGirlGetCategoryName(category);
+    EXPECT_TRUE(pick) << "no free tile on show";
     if (!pick) return {};
-    const stThing thing = *pick;
-    // What the tile does when the player chooses its thing.
-    girl->fnSetAttachments(static_cast<int>(thing.slot), thing.attachmentIndex);
-    if (walk->currentCategoryIndex >= walk->completeCategoriesNumber) {
-      walk->completeCategoriesNumber += 1;
-      if (auto* next = t.find<oDrpMainNextTask>()) next->nextCategoryFirstTime = true;
-    }
-    walk->event_user(oDrpMainThingsController::kArrowStateEvent);
-    data->checkedTags[thing.name] = thing.tags;
-    gm.forEach<oDrpLevelTag>([](oDrpLevelTag& tag) { tag.fnUpdate(); });
-    data->checkedDressup[thing.name] = thing.attachmentIndex;
-    data->receivedLikes[thing.name] = store->likesForThing(thing);
-    data->lockType[thing.name] = "free";
-    gm.forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnHideHelp(); });
-    gm.forEach<oDrpMainColorBar>([](oDrpMainColorBar& bar) { bar.fnHide(); });
-    walk->alarm[oDrpMainThingsController::kArrowHintAlarm] =
-        oDrpMainThingsController::fnGetHelpDelayTime(static_cast<int>(category));
-    if (static_cast<int>(category) <= static_cast<int>(WearCategory::shoes))
-      girl->fnSetAttachmentsColor(static_cast<int>(thing.slot),
-                                  static_cast<engine::Colour>(thing.startThingColor));
-    const char* prefix = walk->currentTaskBarCategory == TaskGroup::makeup        ? "7_"
-                         : walk->currentTaskBarCategory == TaskGroup::accessories ? "9_"
-                                                                                  : "4_";
-    sendVisitEvent(gm, std::string(prefix) + thing.name + "_choose");
-    run(12);
+    const stThing thing = pick->thingData;
+    tap(*pick);
     return thing;
   }
 
