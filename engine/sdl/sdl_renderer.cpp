@@ -5,17 +5,68 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// A rectangle of whole pixels, [x0, x1) x [y0, y1).
+struct IRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  bool operator==(const IRect&) const = default;
+};
+
+IRect intersect(const IRect& a, const IRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
 struct SdlTex {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool target = false;
+  // Texels that are all fully opaque (a rectangle inside the image), when the image is big
+  // enough to hide what lies under it.
+  std::optional<IRect> opaque;
 };
+
+// The largest rectangle of 8 x 8 blocks whose texels are all fully opaque, in texels; nothing
+// for small images (their draws hide too little to be worth looking for).
+std::optional<IRect> opaqueRect(const Image& img) {
+  constexpr int kBlock = 8;
+  const int bw = img.width / kBlock, bh = img.height / kBlock;
+  if (bw < 8 || bh < 8) return std::nullopt;
+  std::vector<std::uint8_t> solid(static_cast<std::size_t>(bw) * bh, 1);
+  for (int y = 0; y < bh * kBlock; ++y) {
+    const std::uint8_t* row = img.at(0, y);
+    std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / kBlock) * bw];
+    for (int x = 0; x < bw * kBlock; ++x)
+      if (row[4 * x + 3] != 255) blocks[x / kBlock] = 0;
+  }
+  // Largest rectangle under the histogram of each block row.
+  std::vector<int> height(static_cast<std::size_t>(bw) + 1, 0), stack;
+  IRect best;
+  for (int by = 0; by < bh; ++by) {
+    for (int bx = 0; bx < bw; ++bx)
+      height[bx] = solid[static_cast<std::size_t>(by) * bw + bx] ? height[bx] + 1 : 0;
+    stack.clear();
+    for (int bx = 0; bx <= bw; ++bx) {
+      while (!stack.empty() && height[stack.back()] >= height[bx]) {
+        const int hgt = height[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const IRect r{left, by + 1 - hgt, bx, by + 1};
+        if (r.area() > best.area()) best = r;
+      }
+      stack.push_back(bx);
+    }
+  }
+  if (best.empty()) return std::nullopt;
+  return IRect{best.x0 * kBlock, best.y0 * kBlock, best.x1 * kBlock, best.y1 * kBlock};
+}
 
 SDL_BlendMode toSdl(BlendMode m) {
   switch (m) {
@@ -66,19 +117,21 @@ public:
     if (!t) return kNoTexture;
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     prepare(t);
-    return add({t, image.width, image.height, false});
+    return add({t, image.width, image.height, false, opaqueRect(image)});
   }
 
   TextureHandle createTarget(int w, int h) override {
     if (w <= 0 || h <= 0) return kNoTexture;
+    flush();
     SDL_Texture* t = newTarget(w, h);
     if (!t) return kNoTexture;
-    return add({t, w, h, true});
+    return add({t, w, h, true, std::nullopt});
   }
 
   void destroyTexture(TextureHandle h) override {
     auto it = textures_.find(h);
     if (it == textures_.end()) return;
+    flush();
     if (h == target_) setTarget(kNoTexture);
     SDL_DestroyTexture(it->second.tex);
     textures_.erase(it);
@@ -96,6 +149,7 @@ public:
   void setTarget(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
+      if (h != target_) flush();
       target_ = kWindowTarget;
       SDL_SetRenderTarget(sdl_, nullptr);
       applyClip();
@@ -103,6 +157,7 @@ public:
     }
     const SdlTex* t = find(h);
     if (!t || !t->target) h = kNoTexture, t = &surface_;
+    if (h != target_) flush();
     target_ = h;
     SDL_SetRenderTarget(sdl_, t->tex);
     applyClip();
@@ -110,6 +165,7 @@ public:
   TextureHandle currentTarget() const override { return target_; }
 
   void clear(Colour c, float alpha) override {
+    flush();
     SDL_SetRenderDrawColor(sdl_, colourRed(c), colourGreen(c), colourBlue(c), toByte(alpha));
     SDL_RenderClear(sdl_);
   }
@@ -122,40 +178,50 @@ public:
     applyClip();
   }
 
+  // Draws wait in a list until the target changes or its pixels are needed; then a draw that
+  // later fully opaque draws cover is left out, and one they partly cover is cut to what still
+  // shows. What ends up on the target is the same, pixel for pixel.
   void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
     if (count < 3 || !v) return;
     logTriangles(target_, tex, blendMode_, v, count);
     SDL_Texture* t = nullptr;
+    const SdlTex* st = nullptr;
     if (tex == kNoTexture && blend_ == SDL_BLENDMODE_NONE) {
       // The software renderer blends untextured triangles even with blending off; through a
       // white texel the vertex colour and alpha are copied as they are.
       t = whiteTexel();
-      if (t) SDL_SetTextureBlendMode(t, blend_);
     } else if (tex != kNoTexture) {
-      const SdlTex* st = find(tex);
+      st = find(tex);
       if (!st) return;
       t = st->tex;
       if (t == currentSdlTarget()) return;  // a target cannot be drawn into itself
-      SDL_SetTextureBlendMode(t, blend_);
-    } else {
-      SDL_SetRenderDrawBlendMode(sdl_, blend_);
     }
     count -= count % 3;
-    buffer_.resize(static_cast<std::size_t>(count));
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + static_cast<std::size_t>(count));
+    SDL_Vertex* out = &vertices_[first];
     const bool onSurface = target_ == kNoTexture;
     const float ox = onSurface ? viewX_ : 0, oy = onSurface ? viewY_ : 0;
     const float sx = onSurface ? viewSx_ : 1, sy = onSurface ? viewSy_ : 1;
+    bool allClear = true, allSolid = true;
     for (int i = 0; i < count; ++i) {
-      SDL_Vertex& o = buffer_[static_cast<std::size_t>(i)];
+      SDL_Vertex& o = out[i];
       o.position = {(v[i].x - ox) * sx, (v[i].y - oy) * sy};
       o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
       o.tex_coord = {v[i].u, v[i].v};
+      allClear = allClear && o.color.a == 0;
+      allSolid = allSolid && o.color.a == 255;
+    }
+    // Blended at no opacity nothing changes.
+    if (allClear && blend_ != SDL_BLENDMODE_NONE) {
+      vertices_.resize(first);
+      return;
     }
     if (tex == kNoTexture && t) {
       // Through the white texture each triangle needs texture coordinates that are not all one
       // point, or the software renderer does not modulate by the vertex alpha.
       for (int i = 0; i + 2 < count; i += 3) {
-        SDL_Vertex* tri = &buffer_[static_cast<std::size_t>(i)];
+        SDL_Vertex* tri = &out[i];
         const float minx = std::min({tri[0].position.x, tri[1].position.x, tri[2].position.x});
         const float miny = std::min({tri[0].position.y, tri[1].position.y, tri[2].position.y});
         const float w = std::max({tri[0].position.x, tri[1].position.x, tri[2].position.x}) - minx;
@@ -165,10 +231,29 @@ public:
                               (tri[k].position.y - miny) / std::max(h, 1e-3f)};
       }
     }
-    SDL_RenderGeometry(sdl_, t, buffer_.data(), count, nullptr, 0);
+    Pending p;
+    p.tex = t;
+    p.blend = blend_;
+    p.first = first;
+    p.count = count;
+    p.clip = sdlClip();
+    p.visible = visibleRect(out, count, p.clip);
+    if (p.visible.empty()) {
+      vertices_.resize(first);
+      return;
+    }
+    const bool opaqueBlend = blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_NONE;
+    if (allSolid && opaqueBlend && count == 6) {
+      if (tex == kNoTexture)
+        p.hides = hiddenUnder(out, IRect{0, 0, 1, 1}, 1, 1, true, p.visible);
+      else if (st->opaque)
+        p.hides = hiddenUnder(out, *st->opaque, st->w, st->h, false, p.visible);
+    }
+    pending_.push_back(p);
   }
 
   Image readPixels(TextureHandle h) override {
+    flush();
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
       if (canvas_) return readOutput();
@@ -192,6 +277,7 @@ public:
 
   void resizeSurface(int w, int h) override {
     if (w <= 0 || h <= 0 || (w == surface_.w && h == surface_.h)) return;
+    flush();
     SDL_Texture* old = surface_.tex;
     if (makeSurface(w, h) && old) SDL_DestroyTexture(old);
     setTarget(target_);
@@ -206,6 +292,7 @@ public:
 
   void drawSurfaceToWindow() override {
     logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
+    flush();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     int ow = 0, oh = 0;
@@ -235,6 +322,7 @@ public:
 
   void showWindow() override {
     logKind(DrawRecord::Kind::ShowWindow, kWindowTarget);
+    flush();
     if (window_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderPresent(sdl_);
@@ -262,6 +350,7 @@ public:
 
   Image readOutput() override {
     if (!canvas_) return {};
+    flush();
     SDL_RenderFlush(sdl_);
     Image img(canvas_->w, canvas_->h);
     SDL_ConvertPixels(canvas_->w, canvas_->h, canvas_->format->format, canvas_->pixels,
@@ -271,6 +360,201 @@ public:
 
 private:
   static constexpr TextureHandle kSurfaceHandle = 1;
+
+  // A draw waiting for the list to be flushed.
+  struct Pending {
+    SDL_Texture* tex = nullptr;  // nullptr: untextured, blended by the draw blend mode
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::size_t first = 0;
+    int count = 0;
+    std::optional<SDL_Rect> clip;  // as set when it was drawn
+    IRect visible;                 // the pixels it can touch
+    std::optional<IRect> hides;    // pixels it sets whatever was under them
+  };
+
+  // Only draws hiding at least this many pixels are looked at for what they hide, and at most
+  // so many of them a flush; both keep the look-up small.
+  static constexpr long long kMinHiding = 4096;
+  static constexpr std::size_t kMaxHiders = 16;
+  static constexpr std::size_t kMaxPieces = 64;
+
+  std::optional<SDL_Rect> sdlClip() const {
+    if (!clip_) return std::nullopt;
+    const int x0 = static_cast<int>(std::floor(clip_->x)), y0 = static_cast<int>(std::floor(clip_->y));
+    const int x1 = static_cast<int>(std::ceil(clip_->x + clip_->w));
+    const int y1 = static_cast<int>(std::ceil(clip_->y + clip_->h));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // an empty clip shows nothing
+    return r;
+  }
+
+  IRect targetRect() const {
+    int w = 0, h = 0;
+    if (target_ == kWindowTarget) {
+      SDL_GetRendererOutputSize(sdl_, &w, &h);
+    } else {
+      const SdlTex* t = target_ == kNoTexture ? &surface_ : find(target_);
+      if (!t) t = &surface_;
+      w = t->w, h = t->h;
+    }
+    return {0, 0, w, h};
+  }
+
+  // The pixels a triangle list can touch: its bounds with a pixel to spare, on the target and in
+  // the clip.
+  IRect visibleRect(const SDL_Vertex* v, int count, const std::optional<SDL_Rect>& clip) const {
+    IRect r = targetRect();
+    if (clip) r = intersect(r, IRect{clip->x, clip->y, clip->x + clip->w, clip->y + clip->h});
+    float minx = v[0].position.x, maxx = minx, miny = v[0].position.y, maxy = miny;
+    for (int i = 0; i < count; ++i) {
+      const float x = v[i].position.x, y = v[i].position.y;
+      if (!std::isfinite(x) || !std::isfinite(y)) return r;
+      minx = std::min(minx, x), maxx = std::max(maxx, x);
+      miny = std::min(miny, y), maxy = std::max(maxy, y);
+    }
+    constexpr float kFar = 1e8f;
+    auto lo = [&](float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))) - 1; };
+    auto hi = [&](float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))) + 1; };
+    return intersect(r, IRect{lo(minx), lo(miny), hi(maxx), hi(maxy)});
+  }
+
+  // For two triangles that make an upright rectangle, the whole pixels that end up showing only
+  // the given opaque texels (all of it for an untextured rectangle), with room to spare for
+  // filtering and rounding; nothing for any other shape.
+  static std::optional<IRect> hiddenUnder(const SDL_Vertex* v, const IRect& texels, int tw, int th,
+                                          bool untextured, const IRect& visible) {
+    float xs[2], ys[2], us[2], vs[2];
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+      const float x = v[i].position.x, y = v[i].position.y;
+      if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+      int ix = 0;
+      while (ix < nx && xs[ix] != x) ++ix;
+      if (ix == nx) {
+        if (nx == 2) return std::nullopt;
+        xs[nx] = x, us[nx] = v[i].tex_coord.x, ++nx;
+      } else if (!untextured && us[ix] != v[i].tex_coord.x) {
+        return std::nullopt;  // u does not follow x alone
+      }
+      int iy = 0;
+      while (iy < ny && ys[iy] != y) ++iy;
+      if (iy == ny) {
+        if (ny == 2) return std::nullopt;
+        ys[ny] = y, vs[ny] = v[i].tex_coord.y, ++ny;
+      } else if (!untextured && vs[iy] != v[i].tex_coord.y) {
+        return std::nullopt;
+      }
+    }
+    if (nx != 2 || ny != 2) return std::nullopt;
+    // Each triangle leaves out one corner; together they cover the rectangle when those corners
+    // are opposite ones.
+    int missing[2];
+    for (int k = 0; k < 2; ++k) {
+      bool seen[4] = {false, false, false, false};
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Vertex& c = v[3 * k + i];
+        seen[(c.position.x == xs[1] ? 1 : 0) + (c.position.y == ys[1] ? 2 : 0)] = true;
+      }
+      int n = 0;
+      missing[k] = -1;
+      for (int c = 0; c < 4; ++c) n += seen[c] ? 1 : 0;
+      for (int c = 0; c < 4; ++c)
+        if (!seen[c]) missing[k] = c;
+      if (n != 3) return std::nullopt;
+    }
+    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+    // The screen span along one axis showing only opaque texels [t0, t1) of n, kept 2 texels and
+    // a pixel away from their edges.
+    auto span = [untextured](float p0, float p1, float c0, float c1, int t0, int t1, int n,
+                             int* out0, int* out1) {
+      float a = std::min(p0, p1), b = std::max(p0, p1);
+      if (!untextured) {
+        if (c0 == c1 || n <= 0) return false;
+        const float tc0 = (t0 + 2.0f) / n, tc1 = (t1 - 2.0f) / n;
+        if (!(tc1 > tc0)) return false;
+        const float q0 = p0 + (tc0 - c0) / (c1 - c0) * (p1 - p0);
+        const float q1 = p0 + (tc1 - c0) / (c1 - c0) * (p1 - p0);
+        a = std::max(a, std::min(q0, q1));
+        b = std::min(b, std::max(q0, q1));
+      }
+      if (!(b - a < 1e8f)) return false;
+      *out0 = static_cast<int>(std::ceil(a)) + 1;
+      *out1 = static_cast<int>(std::floor(b)) - 1;
+      return *out1 > *out0;
+    };
+    IRect r;
+    if (!span(xs[0], xs[1], us[0], us[1], texels.x0, texels.x1, tw, &r.x0, &r.x1)) return std::nullopt;
+    if (!span(ys[0], ys[1], vs[0], vs[1], texels.y0, texels.y1, th, &r.y0, &r.y1)) return std::nullopt;
+    r = intersect(r, visible);
+    if (r.area() < kMinHiding) return std::nullopt;
+    return r;
+  }
+
+  // Draws the waiting list: from the last draw back, what later draws hide is taken away from
+  // each one; a draw with nothing left is dropped, one with some left is clipped to its bounds.
+  void flush() {
+    if (pending_.empty()) return;
+    hiders_.clear();
+    for (std::size_t i = pending_.size(); i-- > 0;) {
+      Pending& p = pending_[i];
+      if (!hiders_.empty()) {
+        pieces_.assign(1, p.visible);
+        bool gaveUp = false;
+        for (const IRect& h : hiders_) {
+          spare_.clear();
+          for (const IRect& a : pieces_) {
+            const IRect c = intersect(a, h);
+            if (c.empty()) {
+              spare_.push_back(a);
+              continue;
+            }
+            if (a.y0 < c.y0) spare_.push_back({a.x0, a.y0, a.x1, c.y0});
+            if (c.y1 < a.y1) spare_.push_back({a.x0, c.y1, a.x1, a.y1});
+            if (a.x0 < c.x0) spare_.push_back({a.x0, c.y0, c.x0, c.y1});
+            if (c.x1 < a.x1) spare_.push_back({c.x1, c.y0, a.x1, c.y1});
+          }
+          pieces_.swap(spare_);
+          if (pieces_.empty()) break;
+          if (pieces_.size() > kMaxPieces) {
+            gaveUp = true;
+            break;
+          }
+        }
+        if (pieces_.empty()) {
+          p.count = 0;
+          continue;
+        }
+        if (!gaveUp) {
+          IRect box = pieces_.front();
+          for (const IRect& a : pieces_)
+            box = {std::min(box.x0, a.x0), std::min(box.y0, a.y0), std::max(box.x1, a.x1),
+                   std::max(box.y1, a.y1)};
+          if (box.area() < p.visible.area())
+            p.clip = SDL_Rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        }
+      }
+      if (p.hides && hiders_.size() < kMaxHiders) hiders_.push_back(*p.hides);
+    }
+    std::optional<SDL_Rect> clip = sdlClip();
+    for (const Pending& p : pending_) {
+      if (p.count == 0) continue;
+      const bool sameClip = clip.has_value() == p.clip.has_value() &&
+                            (!clip || (clip->x == p.clip->x && clip->y == p.clip->y &&
+                                       clip->w == p.clip->w && clip->h == p.clip->h));
+      if (!sameClip) {
+        clip = p.clip;
+        SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
+      }
+      if (p.tex)
+        SDL_SetTextureBlendMode(p.tex, p.blend);
+      else
+        SDL_SetRenderDrawBlendMode(sdl_, p.blend);
+      SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+    }
+    pending_.clear();
+    vertices_.clear();
+    applyClip();
+  }
 
   void prepare(SDL_Texture* t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -314,16 +598,8 @@ private:
   }
 
   void applyClip() {
-    if (!clip_) {
-      SDL_RenderSetClipRect(sdl_, nullptr);
-      return;
-    }
-    const int x0 = static_cast<int>(std::floor(clip_->x)), y0 = static_cast<int>(std::floor(clip_->y));
-    const int x1 = static_cast<int>(std::ceil(clip_->x + clip_->w));
-    const int y1 = static_cast<int>(std::ceil(clip_->y + clip_->h));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // an empty clip shows nothing
-    SDL_RenderSetClipRect(sdl_, &r);
+    const std::optional<SDL_Rect> r = sdlClip();
+    SDL_RenderSetClipRect(sdl_, r ? &*r : nullptr);
   }
 
   const SdlTex* find(TextureHandle h) const {
@@ -352,7 +628,9 @@ private:
   BlendMode blendMode_ = BlendMode::Blend;
   std::optional<RectF> clip_;
   SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
-  std::vector<SDL_Vertex> buffer_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Pending> pending_;
+  std::vector<IRect> hiders_, pieces_, spare_;
   SDL_Texture* white_ = nullptr;
 };
 
