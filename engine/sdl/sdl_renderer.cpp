@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -28,14 +30,14 @@ struct SdlTex {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool target = false;
-  // Texels that are all fully opaque (a rectangle inside the image), when the image is big
-  // enough to hide what lies under it.
-  std::optional<IRect> opaque;
+  // Texels that are all fully opaque and texels that are all fully transparent (a rectangle
+  // inside the image each), when the image is big enough for them to matter.
+  std::optional<IRect> opaque, clear;
 };
 
-// The largest rectangle of 8 x 8 blocks whose texels are all fully opaque, in texels; nothing
-// for small images (their draws hide too little to be worth looking for).
-std::optional<IRect> opaqueRect(const Image& img) {
+// The largest rectangle of 8 x 8 blocks whose texels all have the given alpha, in texels;
+// nothing for small images (their draws hide or skip too little to be worth looking for).
+std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
   constexpr int kBlock = 8;
   const int bw = img.width / kBlock, bh = img.height / kBlock;
   if (bw < 8 || bh < 8) return std::nullopt;
@@ -44,7 +46,7 @@ std::optional<IRect> opaqueRect(const Image& img) {
     const std::uint8_t* row = img.at(0, y);
     std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / kBlock) * bw];
     for (int x = 0; x < bw * kBlock; ++x)
-      if (row[4 * x + 3] != 255) blocks[x / kBlock] = 0;
+      if (row[4 * x + 3] != alpha) blocks[x / kBlock] = 0;
   }
   // Largest rectangle under the histogram of each block row.
   std::vector<int> height(static_cast<std::size_t>(bw) + 1, 0), stack;
@@ -89,7 +91,10 @@ public:
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas, bool videoInit,
               bool smooth, std::string name)
       : window_(window), sdl_(renderer), canvas_(canvas), videoInit_(videoInit), smooth_(smooth),
-        name_(std::move(name)) {}
+        name_(std::move(name)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 
   bool init(int surfaceW, int surfaceH) {
     surface_.target = true;
@@ -117,7 +122,7 @@ public:
     if (!t) return kNoTexture;
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     prepare(t);
-    return add({t, image.width, image.height, false, opaqueRect(image)});
+    return add({t, image.width, image.height, false, solidRect(image, 255), solidRect(image, 0)});
   }
 
   TextureHandle createTarget(int w, int h) override {
@@ -125,7 +130,7 @@ public:
     flush();
     SDL_Texture* t = newTarget(w, h);
     if (!t) return kNoTexture;
-    return add({t, w, h, true, std::nullopt});
+    return add({t, w, h, true, std::nullopt, std::nullopt});
   }
 
   void destroyTexture(TextureHandle h) override {
@@ -245,10 +250,15 @@ public:
     const bool opaqueBlend = blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_NONE;
     if (allSolid && opaqueBlend && count == 6) {
       if (tex == kNoTexture)
-        p.hides = hiddenUnder(out, IRect{0, 0, 1, 1}, 1, 1, true, p.visible);
+        p.hides = showingOnly(out, IRect{0, 0, 1, 1}, 1, 1, true, p.visible);
       else if (st->opaque)
-        p.hides = hiddenUnder(out, *st->opaque, st->w, st->h, false, p.visible);
+        p.hides = showingOnly(out, *st->opaque, st->w, st->h, false, p.visible);
     }
+    // The software renderer, clipped, samples a scaled picture at other texels than unclipped.
+    p.mayCut = !software_ || !st || (count == 6 && unscaled(out, st->w, st->h));
+    // Blended, fully transparent texels leave the target as it is.
+    if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
+      p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
     pending_.push_back(p);
   }
 
@@ -370,13 +380,19 @@ private:
     std::optional<SDL_Rect> clip;  // as set when it was drawn
     IRect visible;                 // the pixels it can touch
     std::optional<IRect> hides;    // pixels it sets whatever was under them
+    std::optional<IRect> blank;    // pixels it leaves as they are
+    bool mayCut = true;            // whether a clip leaves the rest of it as it was
+    int pieces = 0;                // how many of kept_ are its own (0: all of visible)
+    std::size_t firstPiece = 0;
   };
 
   // Only draws hiding at least this many pixels are looked at for what they hide, and at most
   // so many of them a flush; both keep the look-up small.
   static constexpr long long kMinHiding = 4096;
   static constexpr std::size_t kMaxHiders = 16;
-  static constexpr std::size_t kMaxPieces = 64;
+  // A draw is cut into at most so many pieces, and only when that saves this many pixels.
+  static constexpr std::size_t kMaxDrawnPieces = 4;
+  static constexpr long long kMinSaving = 16384;
 
   std::optional<SDL_Rect> sdlClip() const {
     if (!clip_) return std::nullopt;
@@ -419,33 +435,35 @@ private:
   }
 
   // For two triangles that make an upright rectangle, the whole pixels that end up showing only
-  // the given opaque texels (all of it for an untextured rectangle), with room to spare for
-  // filtering and rounding; nothing for any other shape.
-  static std::optional<IRect> hiddenUnder(const SDL_Vertex* v, const IRect& texels, int tw, int th,
-                                          bool untextured, const IRect& visible) {
+  // the given texels (all of it for an untextured rectangle), with room to spare for filtering
+  // and rounding; nothing for any other shape or for too few pixels.
+  // Two triangles that make an upright rectangle, texture coordinates following x and y alone.
+  struct Quad {
     float xs[2], ys[2], us[2], vs[2];
+  };
+  static bool uprightQuad(const SDL_Vertex* v, bool untextured, Quad& q) {
     int nx = 0, ny = 0;
     for (int i = 0; i < 6; ++i) {
       const float x = v[i].position.x, y = v[i].position.y;
-      if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+      if (!std::isfinite(x) || !std::isfinite(y)) return false;
       int ix = 0;
-      while (ix < nx && xs[ix] != x) ++ix;
+      while (ix < nx && q.xs[ix] != x) ++ix;
       if (ix == nx) {
-        if (nx == 2) return std::nullopt;
-        xs[nx] = x, us[nx] = v[i].tex_coord.x, ++nx;
-      } else if (!untextured && us[ix] != v[i].tex_coord.x) {
-        return std::nullopt;  // u does not follow x alone
+        if (nx == 2) return false;
+        q.xs[nx] = x, q.us[nx] = v[i].tex_coord.x, ++nx;
+      } else if (!untextured && q.us[ix] != v[i].tex_coord.x) {
+        return false;  // u does not follow x alone
       }
       int iy = 0;
-      while (iy < ny && ys[iy] != y) ++iy;
+      while (iy < ny && q.ys[iy] != y) ++iy;
       if (iy == ny) {
-        if (ny == 2) return std::nullopt;
-        ys[ny] = y, vs[ny] = v[i].tex_coord.y, ++ny;
-      } else if (!untextured && vs[iy] != v[i].tex_coord.y) {
-        return std::nullopt;
+        if (ny == 2) return false;
+        q.ys[ny] = y, q.vs[ny] = v[i].tex_coord.y, ++ny;
+      } else if (!untextured && q.vs[iy] != v[i].tex_coord.y) {
+        return false;
       }
     }
-    if (nx != 2 || ny != 2) return std::nullopt;
+    if (nx != 2 || ny != 2) return false;
     // Each triangle leaves out one corner; together they cover the rectangle when those corners
     // are opposite ones.
     int missing[2];
@@ -453,17 +471,34 @@ private:
       bool seen[4] = {false, false, false, false};
       for (int i = 0; i < 3; ++i) {
         const SDL_Vertex& c = v[3 * k + i];
-        seen[(c.position.x == xs[1] ? 1 : 0) + (c.position.y == ys[1] ? 2 : 0)] = true;
+        seen[(c.position.x == q.xs[1] ? 1 : 0) + (c.position.y == q.ys[1] ? 2 : 0)] = true;
       }
       int n = 0;
       missing[k] = -1;
       for (int c = 0; c < 4; ++c) n += seen[c] ? 1 : 0;
       for (int c = 0; c < 4; ++c)
         if (!seen[c]) missing[k] = c;
-      if (n != 3) return std::nullopt;
+      if (n != 3) return false;
     }
-    if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
-    // The screen span along one axis showing only opaque texels [t0, t1) of n, kept 2 texels and
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    return true;
+  }
+
+  // A textured upright rectangle drawn at its texture's own size, not mirrored.
+  static bool unscaled(const SDL_Vertex* v, int tw, int th) {
+    Quad q;
+    if (!uprightQuad(v, false, q)) return false;
+    const float w = q.xs[1] - q.xs[0], h = q.ys[1] - q.ys[0];
+    const float tu = (q.us[1] - q.us[0]) * tw, tv = (q.vs[1] - q.vs[0]) * th;
+    return std::abs(w - tu) < 1e-3f && std::abs(h - tv) < 1e-3f;
+  }
+
+  static std::optional<IRect> showingOnly(const SDL_Vertex* v, const IRect& texels, int tw, int th,
+                                          bool untextured, const IRect& visible) {
+    Quad q;
+    if (!uprightQuad(v, untextured, q)) return std::nullopt;
+    const float (&xs)[2] = q.xs, (&ys)[2] = q.ys, (&us)[2] = q.us, (&vs)[2] = q.vs;
+    // The screen span along one axis showing only texels [t0, t1) of n, kept 2 texels and
     // a pixel away from their edges.
     auto span = [untextured](float p0, float p1, float c0, float c1, int t0, int t1, int n,
                              int* out0, int* out1) {
@@ -490,66 +525,91 @@ private:
     return r;
   }
 
-  // Draws the waiting list: from the last draw back, what later draws hide is taken away from
-  // each one; a draw with nothing left is dropped, one with some left is clipped to its bounds.
+  static long long area(const std::vector<IRect>& pieces) {
+    long long a = 0;
+    for (const IRect& r : pieces) a += r.area();
+    return a;
+  }
+
+  // Takes a rectangle away from the pieces in pieces_ (each cut into at most four).
+  void subtract(const IRect& h) {
+    spare_.clear();
+    for (const IRect& a : pieces_) {
+      const IRect c = intersect(a, h);
+      if (c.empty()) {
+        spare_.push_back(a);
+        continue;
+      }
+      if (a.y0 < c.y0) spare_.push_back({a.x0, a.y0, a.x1, c.y0});
+      if (c.y1 < a.y1) spare_.push_back({a.x0, c.y1, a.x1, a.y1});
+      if (a.x0 < c.x0) spare_.push_back({a.x0, c.y0, c.x0, c.y1});
+      if (c.x1 < a.x1) spare_.push_back({c.x1, c.y0, a.x1, c.y1});
+    }
+    pieces_.swap(spare_);
+  }
+
+  // Draws the waiting list. From the last draw back, what later draws hide and what a draw
+  // itself leaves as it is are taken away from the pixels it can touch: a draw with nothing left
+  // is dropped, one with a few pieces left is drawn clipped to each, one with more is clipped to
+  // their bounds.
   void flush() {
     if (pending_.empty()) return;
     hiders_.clear();
+    kept_.clear();
     for (std::size_t i = pending_.size(); i-- > 0;) {
       Pending& p = pending_[i];
-      if (!hiders_.empty()) {
+      p.pieces = 0;
+      if (!hiders_.empty() || p.blank) {
         pieces_.assign(1, p.visible);
-        bool gaveUp = false;
+        if (p.blank) subtract(*p.blank);
+        // A hider that would cut the draw into too many pieces, or into more for too little, is
+        // passed over, unless it hides all that is left.
         for (const IRect& h : hiders_) {
-          spare_.clear();
-          for (const IRect& a : pieces_) {
-            const IRect c = intersect(a, h);
-            if (c.empty()) {
-              spare_.push_back(a);
-              continue;
-            }
-            if (a.y0 < c.y0) spare_.push_back({a.x0, a.y0, a.x1, c.y0});
-            if (c.y1 < a.y1) spare_.push_back({a.x0, c.y1, a.x1, a.y1});
-            if (a.x0 < c.x0) spare_.push_back({a.x0, c.y0, c.x0, c.y1});
-            if (c.x1 < a.x1) spare_.push_back({c.x1, c.y0, a.x1, c.y1});
-          }
-          pieces_.swap(spare_);
           if (pieces_.empty()) break;
-          if (pieces_.size() > kMaxPieces) {
-            gaveUp = true;
-            break;
-          }
+          before_ = pieces_;
+          subtract(h);
+          if (pieces_.empty() || pieces_.size() <= before_.size()) continue;
+          if (pieces_.size() > kMaxDrawnPieces || area(before_) - area(pieces_) < kMinSaving)
+            pieces_.swap(before_);
         }
         if (pieces_.empty()) {
           p.count = 0;
           continue;
         }
-        if (!gaveUp) {
-          IRect box = pieces_.front();
-          for (const IRect& a : pieces_)
-            box = {std::min(box.x0, a.x0), std::min(box.y0, a.y0), std::max(box.x1, a.x1),
-                   std::max(box.y1, a.y1)};
-          if (box.area() < p.visible.area())
-            p.clip = SDL_Rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        if (p.mayCut && p.visible.area() - area(pieces_) >= kMinSaving) {
+          p.firstPiece = kept_.size();
+          p.pieces = static_cast<int>(pieces_.size());
+          kept_.insert(kept_.end(), pieces_.begin(), pieces_.end());
         }
       }
       if (p.hides && hiders_.size() < kMaxHiders) hiders_.push_back(*p.hides);
     }
     std::optional<SDL_Rect> clip = sdlClip();
+    auto setClip = [&](const std::optional<SDL_Rect>& want) {
+      const bool same = clip.has_value() == want.has_value() &&
+                        (!clip || (clip->x == want->x && clip->y == want->y && clip->w == want->w &&
+                                   clip->h == want->h));
+      if (same) return;
+      clip = want;
+      SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
+    };
     for (const Pending& p : pending_) {
       if (p.count == 0) continue;
-      const bool sameClip = clip.has_value() == p.clip.has_value() &&
-                            (!clip || (clip->x == p.clip->x && clip->y == p.clip->y &&
-                                       clip->w == p.clip->w && clip->h == p.clip->h));
-      if (!sameClip) {
-        clip = p.clip;
-        SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
-      }
       if (p.tex)
         SDL_SetTextureBlendMode(p.tex, p.blend);
       else
         SDL_SetRenderDrawBlendMode(sdl_, p.blend);
-      SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+      if (p.pieces == 0) {
+        setClip(p.clip);
+        SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+        continue;
+      }
+      // Every piece lies inside the draw's clip.
+      for (int k = 0; k < p.pieces; ++k) {
+        const IRect& r = kept_[p.firstPiece + static_cast<std::size_t>(k)];
+        setClip(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+        SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+      }
     }
     pending_.clear();
     vertices_.clear();
@@ -620,6 +680,7 @@ private:
   bool videoInit_;
   bool smooth_;
   std::string name_;
+  bool software_ = false;
   SdlTex surface_;
   std::unordered_map<TextureHandle, SdlTex> textures_;
   TextureHandle next_ = 2;  // never reused
@@ -630,7 +691,7 @@ private:
   SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Pending> pending_;
-  std::vector<IRect> hiders_, pieces_, spare_;
+  std::vector<IRect> hiders_, pieces_, spare_, before_, kept_;
   SDL_Texture* white_ = nullptr;
 };
 
