@@ -87,9 +87,9 @@ class SdlRenderer final : public Renderer {
 public:
   // Takes ownership of everything passed in.
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas, bool videoInit,
-              bool smooth, std::string name)
+              bool smooth, bool leaveOutHidden, std::string name)
       : window_(window), sdl_(renderer), canvas_(canvas), videoInit_(videoInit), smooth_(smooth),
-        name_(std::move(name)) {
+        leaveOutHidden_(leaveOutHidden), name_(std::move(name)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(sdl_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
@@ -554,7 +554,7 @@ private:
     if (pending_.empty()) return;
     hiders_.clear();
     kept_.clear();
-    for (std::size_t i = pending_.size(); i-- > 0;) {
+    for (std::size_t i = leaveOutHidden_ ? pending_.size() : 0; i-- > 0;) {
       Pending& p = pending_[i];
       p.pieces = 0;
       if (!hiders_.empty() || p.blank) {
@@ -591,22 +591,41 @@ private:
       clip = want;
       SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
     };
-    for (const Pending& p : pending_) {
-      if (p.count == 0) continue;
+    auto draw = [&](const Pending& p, SDL_BlendMode mode, const std::optional<SDL_Rect>& at) {
       if (p.tex)
-        SDL_SetTextureBlendMode(p.tex, p.blend);
+        SDL_SetTextureBlendMode(p.tex, mode);
       else
-        SDL_SetRenderDrawBlendMode(sdl_, p.blend);
-      if (p.pieces == 0) {
-        setClip(p.clip);
-        SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+      setClip(at);
+      SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+    };
+    auto sdlRect = [](const IRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; };
+    for (const Pending& p : pending_) {
+      if (!leaveOutHidden_) {
+        draw(p, p.blend, p.clip);
         continue;
       }
-      // Every piece lies inside the draw's clip.
-      for (int k = 0; k < p.pieces; ++k) {
-        const IRect& r = kept_[p.firstPiece + static_cast<std::size_t>(k)];
-        setClip(SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
-        SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+      if (p.count == 0) continue;
+      // Where a blended draw shows only opaque texels at full opacity it is copied: the same
+      // pixels without reading the target.
+      const bool copyHidden = p.blend == SDL_BLENDMODE_BLEND && p.hides && p.mayCut;
+      if (p.pieces == 0 && !copyHidden) {
+        draw(p, p.blend, p.clip);
+        continue;
+      }
+      const std::size_t n = p.pieces == 0 ? 1 : static_cast<std::size_t>(p.pieces);
+      for (std::size_t k = 0; k < n; ++k) {
+        // Every piece lies inside the draw's clip.
+        const IRect r = p.pieces == 0 ? p.visible : kept_[p.firstPiece + k];
+        const IRect c = copyHidden ? intersect(r, *p.hides) : IRect{};
+        if (c.area() < kMinSaving) {
+          draw(p, p.blend, p.pieces == 0 ? p.clip : std::optional<SDL_Rect>(sdlRect(r)));
+          continue;
+        }
+        pieces_.assign(1, r);
+        subtract(c);
+        for (const IRect& rest : pieces_) draw(p, p.blend, sdlRect(rest));
+        draw(p, SDL_BLENDMODE_NONE, sdlRect(c));
       }
     }
     pending_.clear();
@@ -677,6 +696,7 @@ private:
   SDL_Surface* canvas_;
   bool videoInit_;
   bool smooth_;
+  bool leaveOutHidden_;
   std::string name_;
   bool software_ = false;
   SdlTex surface_;
@@ -736,7 +756,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, name);
+  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, c.leaveOutHidden, name);
   if (!out->init(c.surfaceW, c.surfaceH)) {
     say(log, std::string("video: no application surface (") + SDL_GetError() + ")");
     return nullptr;
@@ -761,7 +781,8 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlCanvasConfig& c, GfxLog log) 
     SDL_FreeSurface(canvas);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, "sdl-canvas");
+  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, c.leaveOutHidden,
+                                           "sdl-canvas");
   if (!out->init(c.surfaceW, c.surfaceH)) return nullptr;
   return out;
 }

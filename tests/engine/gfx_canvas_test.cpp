@@ -358,8 +358,9 @@ TEST(GfxCanvas, TranslucentRoundRectanglesCoverEachPixelOnce) {
 }
 
 // Layers that later opaque pictures hide, and the transparent middle of a blended picture, are
-// left out when the frame is drawn; the frame must come out exactly as when each draw is put on
-// the target by itself (reading the pixels after each draw makes it so). Pictures scaled,
+// left out when the frame is drawn, and opaque parts copied; the frame must come out exactly as
+// with every draw drawn whole, and as when each draw is put on the target by itself (reading
+// the pixels after each draw makes it so). Pictures scaled,
 // mirrored, at half pixels, tinted, translucent, rotated, clipped, added and copied without
 // blending, on the surface and in a target, on the canvas and in a window when there is one.
 void hiddenLayersScene(engine::Graphics& g, engine::TextureHandle target, bool oneByOne) {
@@ -382,6 +383,8 @@ void hiddenLayersScene(engine::Graphics& g, engine::TextureHandle target, bool o
   const engine::SpriteId hole = spr.fromImages(
       {pattern(128, 128, [&](int x, int y) { return inside(x, y, 24, 104) ? 0 : 255; })}, 0, 0);
   const engine::SpriteId half = spr.fromImages({pattern(128, 128, [](int, int) { return 128; })}, 0, 0);
+  const engine::SpriteId big = spr.fromImages(
+      {pattern(160, 160, [&](int x, int y) { return inside(x, y, 0, 150) ? 255 : 60; })}, 0, 0);
   const engine::TextureHandle tgt = target;
   auto step = [&] {
     if (oneByOne) g.renderer().readPixels(tgt);
@@ -392,6 +395,7 @@ void hiddenLayersScene(engine::Graphics& g, engine::TextureHandle target, bool o
   g.drawSprite(hole, 0, 10.5f, 20.25f, 1.37f, 1.2f), step();
   g.drawSprite(framed, 0, 94.5f, 104, 1, 1), step();
   g.drawSprite(framed, 0, 150, 60, -0.8f, 0.8f, 0, engine::makeColourRgb(255, 128, 0), 1), step();
+  g.drawSprite(big, 0, 30.5f, 25), step();
   g.drawSprite(half, 0, 60, 60), step();
   g.drawRect(120, 120, 190.5f, 190, engine::makeColourRgb(10, 200, 30), 1), step();
   g.renderer().setBlendMode(engine::BlendMode::Add);
@@ -411,32 +415,40 @@ void hiddenLayersScene(engine::Graphics& g, engine::TextureHandle target, bool o
   g.resetTarget();
 }
 
-void expectHiddenLayersDrawnAsOneByOne(const std::function<std::unique_ptr<engine::Graphics>()>& make) {
+// `make(false)` draws every draw whole.
+void expectHiddenLayersChangeNoPixel(const std::function<std::unique_ptr<engine::Graphics>(bool)>& make) {
   for (bool inTarget : {false, true}) {
     SCOPED_TRACE(inTarget ? "in a target" : "on the surface");
-    Image frame[2];
-    for (bool oneByOne : {false, true}) {
-      auto g = make();
+    Image frame[3];
+    for (int way = 0; way < 3; ++way) {  // left out, drawn whole, one by one
+      auto g = make(way != 1);
       ASSERT_NE(g, nullptr);
       const engine::TextureHandle target = inTarget ? g->createSurface(200, 200) : engine::kNoTexture;
-      hiddenLayersScene(*g, target, oneByOne);
-      frame[oneByOne] = g->renderer().readPixels(target);
+      hiddenLayersScene(*g, target, way == 2);
+      frame[way] = g->renderer().readPixels(target);
     }
     ASSERT_EQ(frame[0].width, 200);
-    int differ = 0;
-    for (std::size_t i = 0; i < frame[0].rgba.size(); ++i) differ += frame[0].rgba[i] != frame[1].rgba[i];
-    EXPECT_EQ(differ, 0);
+    for (int way : {1, 2}) {
+      int differ = 0;
+      for (std::size_t i = 0; i < frame[0].rgba.size(); ++i)
+        differ += frame[0].rgba[i] != frame[way].rgba[i];
+      EXPECT_EQ(differ, 0) << (way == 1 ? "against every draw drawn whole" : "against one by one");
+    }
   }
 }
 
 TEST(GfxCanvas, HiddenLayersAndBlankMiddlesChangeNoPixel) {
-  expectHiddenLayersDrawnAsOneByOne([] { return canvas(200, 200, 200, 200); });
+  expectHiddenLayersChangeNoPixel([](bool leaveOut) -> std::unique_ptr<engine::Graphics> {
+    auto r = engine::makeSdlRenderer(engine::SdlCanvasConfig{200, 200, 200, 200, leaveOut});
+    return r ? std::make_unique<engine::Graphics>(std::move(r)) : nullptr;
+  });
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
-  expectHiddenLayersDrawnAsOneByOne([]() -> std::unique_ptr<engine::Graphics> {
+  expectHiddenLayersChangeNoPixel([](bool leaveOut) -> std::unique_ptr<engine::Graphics> {
     engine::SdlWindowConfig w{"hidden layers", 200, 200, 200, 200};
     w.hidden = true;
     w.vsync = false;
+    w.leaveOutHidden = leaveOut;
     auto r = engine::makeSdlRenderer(w);
     return r ? std::make_unique<engine::Graphics>(std::move(r)) : nullptr;
   });
