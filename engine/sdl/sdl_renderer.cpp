@@ -252,8 +252,11 @@ public:
       else if (st->opaque)
         p.hides = showingOnly(out, *st->opaque, st->w, st->h, false, p.visible);
     }
-    // The software renderer, clipped, samples a scaled picture at other texels than unclipped.
-    p.mayCut = !software_ || !st || (count == 6 && unscaled(out, st->w, st->h));
+    // The software renderer, clipped, samples a scaled picture at other texels than unclipped;
+    // there only rectangles drawn at their own size are cut.
+    Quad q;
+    p.mayCut = !software_ ||
+               (count == 6 && (st ? unscaled(out, st->w, st->h) : uprightQuad(out, true, q)));
     // Blended, fully transparent texels leave the target as it is.
     if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
       p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
