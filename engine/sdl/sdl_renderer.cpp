@@ -5,17 +5,68 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// A rectangle of whole pixels, [x0, x1) x [y0, y1).
+struct IRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  bool operator==(const IRect&) const = default;
+};
+
+IRect intersect(const IRect& a, const IRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
 struct SdlTex {
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool target = false;
+  // Texels that are all fully opaque and texels that are all fully transparent (a rectangle
+  // inside the image each), when the image is big enough for them to matter.
+  std::optional<IRect> opaque, clear;
 };
+
+// The largest rectangle of 8 x 8 blocks whose texels all have the given alpha, in texels;
+// nothing for small images (their draws hide or skip too little to be worth looking for).
+std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
+  constexpr int kBlock = 8;
+  const int bw = img.width / kBlock, bh = img.height / kBlock;
+  if (bw < 8 || bh < 8) return std::nullopt;
+  std::vector<std::uint8_t> solid(static_cast<std::size_t>(bw) * bh, 1);
+  for (int y = 0; y < bh * kBlock; ++y) {
+    const std::uint8_t* row = img.at(0, y);
+    std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / kBlock) * bw];
+    for (int x = 0; x < bw * kBlock; ++x)
+      if (row[4 * x + 3] != alpha) blocks[x / kBlock] = 0;
+  }
+  // Largest rectangle under the histogram of each block row.
+  std::vector<int> height(static_cast<std::size_t>(bw) + 1, 0), stack;
+  IRect best;
+  for (int by = 0; by < bh; ++by) {
+    for (int bx = 0; bx < bw; ++bx)
+      height[bx] = solid[static_cast<std::size_t>(by) * bw + bx] ? height[bx] + 1 : 0;
+    stack.clear();
+    for (int bx = 0; bx <= bw; ++bx) {
+      while (!stack.empty() && height[stack.back()] >= height[bx]) {
+        const int hgt = height[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const IRect r{left, by + 1 - hgt, bx, by + 1};
+        if (r.area() > best.area()) best = r;
+      }
+      stack.push_back(bx);
+    }
+  }
+  if (best.empty()) return std::nullopt;
+  return IRect{best.x0 * kBlock, best.y0 * kBlock, best.x1 * kBlock, best.y1 * kBlock};
+}
 
 SDL_BlendMode toSdl(BlendMode m) {
   switch (m) {
@@ -36,9 +87,12 @@ class SdlRenderer final : public Renderer {
 public:
   // Takes ownership of everything passed in.
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas, bool videoInit,
-              bool smooth, std::string name)
+              bool smooth, bool leaveOutHidden, std::string name)
       : window_(window), sdl_(renderer), canvas_(canvas), videoInit_(videoInit), smooth_(smooth),
-        name_(std::move(name)) {}
+        leaveOutHidden_(leaveOutHidden), name_(std::move(name)) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
 
   bool init(int surfaceW, int surfaceH) {
     surface_.target = true;
@@ -66,19 +120,21 @@ public:
     if (!t) return kNoTexture;
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     prepare(t);
-    return add({t, image.width, image.height, false});
+    return add({t, image.width, image.height, false, solidRect(image, 255), solidRect(image, 0)});
   }
 
   TextureHandle createTarget(int w, int h) override {
     if (w <= 0 || h <= 0) return kNoTexture;
+    flush();
     SDL_Texture* t = newTarget(w, h);
     if (!t) return kNoTexture;
-    return add({t, w, h, true});
+    return add({t, w, h, true, std::nullopt, std::nullopt});
   }
 
   void destroyTexture(TextureHandle h) override {
     auto it = textures_.find(h);
     if (it == textures_.end()) return;
+    flush();
     if (h == target_) setTarget(kNoTexture);
     SDL_DestroyTexture(it->second.tex);
     textures_.erase(it);
@@ -96,6 +152,7 @@ public:
   void setTarget(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
+      if (h != target_) flush();
       target_ = kWindowTarget;
       SDL_SetRenderTarget(sdl_, nullptr);
       applyClip();
@@ -103,6 +160,7 @@ public:
     }
     const SdlTex* t = find(h);
     if (!t || !t->target) h = kNoTexture, t = &surface_;
+    if (h != target_) flush();
     target_ = h;
     SDL_SetRenderTarget(sdl_, t->tex);
     applyClip();
@@ -110,6 +168,7 @@ public:
   TextureHandle currentTarget() const override { return target_; }
 
   void clear(Colour c, float alpha) override {
+    flush();
     SDL_SetRenderDrawColor(sdl_, colourRed(c), colourGreen(c), colourBlue(c), toByte(alpha));
     SDL_RenderClear(sdl_);
   }
@@ -122,40 +181,50 @@ public:
     applyClip();
   }
 
+  // Draws wait in a list until the target changes or its pixels are needed; then a draw that
+  // later fully opaque draws cover is left out, and one they partly cover is cut to what still
+  // shows. What ends up on the target is the same, pixel for pixel.
   void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
     if (count < 3 || !v) return;
     logTriangles(target_, tex, blendMode_, v, count);
     SDL_Texture* t = nullptr;
+    const SdlTex* st = nullptr;
     if (tex == kNoTexture && blend_ == SDL_BLENDMODE_NONE) {
       // The software renderer blends untextured triangles even with blending off; through a
       // white texel the vertex colour and alpha are copied as they are.
       t = whiteTexel();
-      if (t) SDL_SetTextureBlendMode(t, blend_);
     } else if (tex != kNoTexture) {
-      const SdlTex* st = find(tex);
+      st = find(tex);
       if (!st) return;
       t = st->tex;
       if (t == currentSdlTarget()) return;  // a target cannot be drawn into itself
-      SDL_SetTextureBlendMode(t, blend_);
-    } else {
-      SDL_SetRenderDrawBlendMode(sdl_, blend_);
     }
     count -= count % 3;
-    buffer_.resize(static_cast<std::size_t>(count));
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + static_cast<std::size_t>(count));
+    SDL_Vertex* out = &vertices_[first];
     const bool onSurface = target_ == kNoTexture;
     const float ox = onSurface ? viewX_ : 0, oy = onSurface ? viewY_ : 0;
     const float sx = onSurface ? viewSx_ : 1, sy = onSurface ? viewSy_ : 1;
+    bool allClear = true, allSolid = true;
     for (int i = 0; i < count; ++i) {
-      SDL_Vertex& o = buffer_[static_cast<std::size_t>(i)];
+      SDL_Vertex& o = out[i];
       o.position = {(v[i].x - ox) * sx, (v[i].y - oy) * sy};
       o.color = {toByte(v[i].r), toByte(v[i].g), toByte(v[i].b), toByte(v[i].a)};
       o.tex_coord = {v[i].u, v[i].v};
+      allClear = allClear && o.color.a == 0;
+      allSolid = allSolid && o.color.a == 255;
+    }
+    // Blended at no opacity nothing changes.
+    if (allClear && blend_ != SDL_BLENDMODE_NONE) {
+      vertices_.resize(first);
+      return;
     }
     if (tex == kNoTexture && t) {
       // Through the white texture each triangle needs texture coordinates that are not all one
       // point, or the software renderer does not modulate by the vertex alpha.
       for (int i = 0; i + 2 < count; i += 3) {
-        SDL_Vertex* tri = &buffer_[static_cast<std::size_t>(i)];
+        SDL_Vertex* tri = &out[i];
         const float minx = std::min({tri[0].position.x, tri[1].position.x, tri[2].position.x});
         const float miny = std::min({tri[0].position.y, tri[1].position.y, tri[2].position.y});
         const float w = std::max({tri[0].position.x, tri[1].position.x, tri[2].position.x}) - minx;
@@ -165,10 +234,37 @@ public:
                               (tri[k].position.y - miny) / std::max(h, 1e-3f)};
       }
     }
-    SDL_RenderGeometry(sdl_, t, buffer_.data(), count, nullptr, 0);
+    Pending p;
+    p.tex = t;
+    p.blend = blend_;
+    p.first = first;
+    p.count = count;
+    p.clip = sdlClip();
+    p.visible = visibleRect(out, count, p.clip);
+    if (p.visible.empty()) {
+      vertices_.resize(first);
+      return;
+    }
+    const bool opaqueBlend = blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_NONE;
+    if (allSolid && opaqueBlend && count == 6) {
+      if (tex == kNoTexture)
+        p.hides = showingOnly(out, IRect{0, 0, 1, 1}, 1, 1, true, p.visible);
+      else if (st->opaque)
+        p.hides = showingOnly(out, *st->opaque, st->w, st->h, false, p.visible);
+    }
+    // The software renderer, clipped, samples a scaled picture at other texels than unclipped;
+    // there only rectangles drawn at their own size are cut.
+    Quad q;
+    p.mayCut = !software_ ||
+               (count == 6 && (st ? unscaled(out, st->w, st->h) : uprightQuad(out, true, q)));
+    // Blended, fully transparent texels leave the target as it is.
+    if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
+      p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
+    pending_.push_back(p);
   }
 
   Image readPixels(TextureHandle h) override {
+    flush();
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
       if (canvas_) return readOutput();
@@ -192,6 +288,7 @@ public:
 
   void resizeSurface(int w, int h) override {
     if (w <= 0 || h <= 0 || (w == surface_.w && h == surface_.h)) return;
+    flush();
     SDL_Texture* old = surface_.tex;
     if (makeSurface(w, h) && old) SDL_DestroyTexture(old);
     setTarget(target_);
@@ -206,6 +303,7 @@ public:
 
   void drawSurfaceToWindow() override {
     logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
+    flush();
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     int ow = 0, oh = 0;
@@ -235,6 +333,7 @@ public:
 
   void showWindow() override {
     logKind(DrawRecord::Kind::ShowWindow, kWindowTarget);
+    flush();
     if (window_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderPresent(sdl_);
@@ -262,6 +361,7 @@ public:
 
   Image readOutput() override {
     if (!canvas_) return {};
+    flush();
     SDL_RenderFlush(sdl_);
     Image img(canvas_->w, canvas_->h);
     SDL_ConvertPixels(canvas_->w, canvas_->h, canvas_->format->format, canvas_->pixels,
@@ -271,6 +371,270 @@ public:
 
 private:
   static constexpr TextureHandle kSurfaceHandle = 1;
+
+  // A draw waiting for the list to be flushed.
+  struct Pending {
+    SDL_Texture* tex = nullptr;  // nullptr: untextured, blended by the draw blend mode
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::size_t first = 0;
+    int count = 0;
+    std::optional<SDL_Rect> clip;  // as set when it was drawn
+    IRect visible;                 // the pixels it can touch
+    std::optional<IRect> hides;    // pixels it sets whatever was under them
+    std::optional<IRect> blank;    // pixels it leaves as they are
+    bool mayCut = true;            // whether a clip leaves the rest of it as it was
+    int pieces = 0;                // how many of kept_ are its own (0: all of visible)
+    std::size_t firstPiece = 0;
+  };
+
+  // Only draws hiding at least this many pixels are looked at for what they hide, and at most
+  // so many of them a flush; both keep the look-up small.
+  static constexpr long long kMinHiding = 4096;
+  static constexpr std::size_t kMaxHiders = 16;
+  // A draw is cut into at most so many pieces, and only when that saves this many pixels.
+  static constexpr std::size_t kMaxDrawnPieces = 4;
+  static constexpr long long kMinSaving = 16384;
+
+  std::optional<SDL_Rect> sdlClip() const {
+    if (!clip_) return std::nullopt;
+    const int x0 = static_cast<int>(std::floor(clip_->x)), y0 = static_cast<int>(std::floor(clip_->y));
+    const int x1 = static_cast<int>(std::ceil(clip_->x + clip_->w));
+    const int y1 = static_cast<int>(std::ceil(clip_->y + clip_->h));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // an empty clip shows nothing
+    return r;
+  }
+
+  IRect targetRect() const {
+    int w = 0, h = 0;
+    if (target_ == kWindowTarget) {
+      SDL_GetRendererOutputSize(sdl_, &w, &h);
+    } else {
+      const SdlTex* t = target_ == kNoTexture ? &surface_ : find(target_);
+      if (!t) t = &surface_;
+      w = t->w, h = t->h;
+    }
+    return {0, 0, w, h};
+  }
+
+  // The pixels a triangle list can touch: its bounds with a pixel to spare, on the target and in
+  // the clip.
+  IRect visibleRect(const SDL_Vertex* v, int count, const std::optional<SDL_Rect>& clip) const {
+    IRect r = targetRect();
+    if (clip) r = intersect(r, IRect{clip->x, clip->y, clip->x + clip->w, clip->y + clip->h});
+    float minx = v[0].position.x, maxx = minx, miny = v[0].position.y, maxy = miny;
+    for (int i = 0; i < count; ++i) {
+      const float x = v[i].position.x, y = v[i].position.y;
+      if (!std::isfinite(x) || !std::isfinite(y)) return r;
+      minx = std::min(minx, x), maxx = std::max(maxx, x);
+      miny = std::min(miny, y), maxy = std::max(maxy, y);
+    }
+    constexpr float kFar = 1e8f;
+    auto lo = [&](float f) { return static_cast<int>(std::floor(std::clamp(f, -kFar, kFar))) - 1; };
+    auto hi = [&](float f) { return static_cast<int>(std::ceil(std::clamp(f, -kFar, kFar))) + 1; };
+    return intersect(r, IRect{lo(minx), lo(miny), hi(maxx), hi(maxy)});
+  }
+
+  // For two triangles that make an upright rectangle, the whole pixels that end up showing only
+  // the given texels (all of it for an untextured rectangle), with room to spare for filtering
+  // and rounding; nothing for any other shape or for too few pixels.
+  // Two triangles that make an upright rectangle, texture coordinates following x and y alone.
+  struct Quad {
+    float xs[2], ys[2], us[2], vs[2];
+  };
+  static bool uprightQuad(const SDL_Vertex* v, bool untextured, Quad& q) {
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+      const float x = v[i].position.x, y = v[i].position.y;
+      if (!std::isfinite(x) || !std::isfinite(y)) return false;
+      int ix = 0;
+      while (ix < nx && q.xs[ix] != x) ++ix;
+      if (ix == nx) {
+        if (nx == 2) return false;
+        q.xs[nx] = x, q.us[nx] = v[i].tex_coord.x, ++nx;
+      } else if (!untextured && q.us[ix] != v[i].tex_coord.x) {
+        return false;  // u does not follow x alone
+      }
+      int iy = 0;
+      while (iy < ny && q.ys[iy] != y) ++iy;
+      if (iy == ny) {
+        if (ny == 2) return false;
+        q.ys[ny] = y, q.vs[ny] = v[i].tex_coord.y, ++ny;
+      } else if (!untextured && q.vs[iy] != v[i].tex_coord.y) {
+        return false;
+      }
+    }
+    if (nx != 2 || ny != 2) return false;
+    // Each triangle leaves out one corner; together they cover the rectangle when those corners
+    // are opposite ones.
+    int missing[2];
+    for (int k = 0; k < 2; ++k) {
+      bool seen[4] = {false, false, false, false};
+      for (int i = 0; i < 3; ++i) {
+        const SDL_Vertex& c = v[3 * k + i];
+        seen[(c.position.x == q.xs[1] ? 1 : 0) + (c.position.y == q.ys[1] ? 2 : 0)] = true;
+      }
+      int n = 0;
+      missing[k] = -1;
+      for (int c = 0; c < 4; ++c) n += seen[c] ? 1 : 0;
+      for (int c = 0; c < 4; ++c)
+        if (!seen[c]) missing[k] = c;
+      if (n != 3) return false;
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    return true;
+  }
+
+  // A textured upright rectangle drawn at its texture's own size, not mirrored.
+  static bool unscaled(const SDL_Vertex* v, int tw, int th) {
+    Quad q;
+    if (!uprightQuad(v, false, q)) return false;
+    const float w = q.xs[1] - q.xs[0], h = q.ys[1] - q.ys[0];
+    const float tu = (q.us[1] - q.us[0]) * tw, tv = (q.vs[1] - q.vs[0]) * th;
+    return std::abs(w - tu) < 1e-3f && std::abs(h - tv) < 1e-3f;
+  }
+
+  static std::optional<IRect> showingOnly(const SDL_Vertex* v, const IRect& texels, int tw, int th,
+                                          bool untextured, const IRect& visible) {
+    Quad q;
+    if (!uprightQuad(v, untextured, q)) return std::nullopt;
+    const float (&xs)[2] = q.xs, (&ys)[2] = q.ys, (&us)[2] = q.us, (&vs)[2] = q.vs;
+    // The screen span along one axis showing only texels [t0, t1) of n, kept 2 texels and
+    // a pixel away from their edges.
+    auto span = [untextured](float p0, float p1, float c0, float c1, int t0, int t1, int n,
+                             int* out0, int* out1) {
+      float a = std::min(p0, p1), b = std::max(p0, p1);
+      if (!untextured) {
+        if (c0 == c1 || n <= 0) return false;
+        const float tc0 = (t0 + 2.0f) / n, tc1 = (t1 - 2.0f) / n;
+        if (!(tc1 > tc0)) return false;
+        const float q0 = p0 + (tc0 - c0) / (c1 - c0) * (p1 - p0);
+        const float q1 = p0 + (tc1 - c0) / (c1 - c0) * (p1 - p0);
+        a = std::max(a, std::min(q0, q1));
+        b = std::min(b, std::max(q0, q1));
+      }
+      if (!(b - a < 1e8f)) return false;
+      *out0 = static_cast<int>(std::ceil(a)) + 1;
+      *out1 = static_cast<int>(std::floor(b)) - 1;
+      return *out1 > *out0;
+    };
+    IRect r;
+    if (!span(xs[0], xs[1], us[0], us[1], texels.x0, texels.x1, tw, &r.x0, &r.x1)) return std::nullopt;
+    if (!span(ys[0], ys[1], vs[0], vs[1], texels.y0, texels.y1, th, &r.y0, &r.y1)) return std::nullopt;
+    r = intersect(r, visible);
+    if (r.area() < kMinHiding) return std::nullopt;
+    return r;
+  }
+
+  static long long area(const std::vector<IRect>& pieces) {
+    long long a = 0;
+    for (const IRect& r : pieces) a += r.area();
+    return a;
+  }
+
+  // Takes a rectangle away from the pieces in pieces_ (each cut into at most four).
+  void subtract(const IRect& h) {
+    spare_.clear();
+    for (const IRect& a : pieces_) {
+      const IRect c = intersect(a, h);
+      if (c.empty()) {
+        spare_.push_back(a);
+        continue;
+      }
+      if (a.y0 < c.y0) spare_.push_back({a.x0, a.y0, a.x1, c.y0});
+      if (c.y1 < a.y1) spare_.push_back({a.x0, c.y1, a.x1, a.y1});
+      if (a.x0 < c.x0) spare_.push_back({a.x0, c.y0, c.x0, c.y1});
+      if (c.x1 < a.x1) spare_.push_back({c.x1, c.y0, a.x1, c.y1});
+    }
+    pieces_.swap(spare_);
+  }
+
+  // Draws the waiting list. From the last draw back, what later draws hide and what a draw
+  // itself leaves as it is are taken away from the pixels it can touch: a draw with nothing left
+  // is dropped, one with a few pieces left is drawn clipped to each, one with more is clipped to
+  // their bounds.
+  void flush() {
+    if (pending_.empty()) return;
+    hiders_.clear();
+    kept_.clear();
+    for (std::size_t i = leaveOutHidden_ ? pending_.size() : 0; i-- > 0;) {
+      Pending& p = pending_[i];
+      p.pieces = 0;
+      if (!hiders_.empty() || p.blank) {
+        pieces_.assign(1, p.visible);
+        if (p.blank) subtract(*p.blank);
+        // A hider that would cut the draw into too many pieces, or into more for too little, is
+        // passed over, unless it hides all that is left.
+        for (const IRect& h : hiders_) {
+          if (pieces_.empty()) break;
+          before_ = pieces_;
+          subtract(h);
+          if (pieces_.empty() || pieces_.size() <= before_.size()) continue;
+          if (pieces_.size() > kMaxDrawnPieces || area(before_) - area(pieces_) < kMinSaving)
+            pieces_.swap(before_);
+        }
+        if (pieces_.empty()) {
+          p.count = 0;
+          continue;
+        }
+        if (p.mayCut && p.visible.area() - area(pieces_) >= kMinSaving) {
+          p.firstPiece = kept_.size();
+          p.pieces = static_cast<int>(pieces_.size());
+          kept_.insert(kept_.end(), pieces_.begin(), pieces_.end());
+        }
+      }
+      if (p.hides && hiders_.size() < kMaxHiders) hiders_.push_back(*p.hides);
+    }
+    std::optional<SDL_Rect> clip = sdlClip();
+    auto setClip = [&](const std::optional<SDL_Rect>& want) {
+      const bool same = clip.has_value() == want.has_value() &&
+                        (!clip || (clip->x == want->x && clip->y == want->y && clip->w == want->w &&
+                                   clip->h == want->h));
+      if (same) return;
+      clip = want;
+      SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
+    };
+    auto draw = [&](const Pending& p, SDL_BlendMode mode, const std::optional<SDL_Rect>& at) {
+      if (p.tex)
+        SDL_SetTextureBlendMode(p.tex, mode);
+      else
+        SDL_SetRenderDrawBlendMode(sdl_, mode);
+      setClip(at);
+      SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+    };
+    auto sdlRect = [](const IRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; };
+    for (const Pending& p : pending_) {
+      if (!leaveOutHidden_) {
+        draw(p, p.blend, p.clip);
+        continue;
+      }
+      if (p.count == 0) continue;
+      // Where a blended draw shows only opaque texels at full opacity it is copied: the same
+      // pixels without reading the target.
+      const bool copyHidden = p.blend == SDL_BLENDMODE_BLEND && p.hides && p.mayCut;
+      if (p.pieces == 0 && !copyHidden) {
+        draw(p, p.blend, p.clip);
+        continue;
+      }
+      const std::size_t n = p.pieces == 0 ? 1 : static_cast<std::size_t>(p.pieces);
+      for (std::size_t k = 0; k < n; ++k) {
+        // Every piece lies inside the draw's clip.
+        const IRect r = p.pieces == 0 ? p.visible : kept_[p.firstPiece + k];
+        const IRect c = copyHidden ? intersect(r, *p.hides) : IRect{};
+        if (c.area() < kMinSaving) {
+          draw(p, p.blend, p.pieces == 0 ? p.clip : std::optional<SDL_Rect>(sdlRect(r)));
+          continue;
+        }
+        pieces_.assign(1, r);
+        subtract(c);
+        for (const IRect& rest : pieces_) draw(p, p.blend, sdlRect(rest));
+        draw(p, SDL_BLENDMODE_NONE, sdlRect(c));
+      }
+    }
+    pending_.clear();
+    vertices_.clear();
+    applyClip();
+  }
 
   void prepare(SDL_Texture* t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -314,16 +678,8 @@ private:
   }
 
   void applyClip() {
-    if (!clip_) {
-      SDL_RenderSetClipRect(sdl_, nullptr);
-      return;
-    }
-    const int x0 = static_cast<int>(std::floor(clip_->x)), y0 = static_cast<int>(std::floor(clip_->y));
-    const int x1 = static_cast<int>(std::ceil(clip_->x + clip_->w));
-    const int y1 = static_cast<int>(std::ceil(clip_->y + clip_->h));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};  // an empty clip shows nothing
-    SDL_RenderSetClipRect(sdl_, &r);
+    const std::optional<SDL_Rect> r = sdlClip();
+    SDL_RenderSetClipRect(sdl_, r ? &*r : nullptr);
   }
 
   const SdlTex* find(TextureHandle h) const {
@@ -343,7 +699,9 @@ private:
   SDL_Surface* canvas_;
   bool videoInit_;
   bool smooth_;
+  bool leaveOutHidden_;
   std::string name_;
+  bool software_ = false;
   SdlTex surface_;
   std::unordered_map<TextureHandle, SdlTex> textures_;
   TextureHandle next_ = 2;  // never reused
@@ -352,7 +710,9 @@ private:
   BlendMode blendMode_ = BlendMode::Blend;
   std::optional<RectF> clip_;
   SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
-  std::vector<SDL_Vertex> buffer_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<Pending> pending_;
+  std::vector<IRect> hiders_, pieces_, spare_, before_, kept_;
   SDL_Texture* white_ = nullptr;
 };
 
@@ -399,7 +759,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, name);
+  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, c.leaveOutHidden, name);
   if (!out->init(c.surfaceW, c.surfaceH)) {
     say(log, std::string("video: no application surface (") + SDL_GetError() + ")");
     return nullptr;
@@ -424,7 +784,8 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlCanvasConfig& c, GfxLog log) 
     SDL_FreeSurface(canvas);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, "sdl-canvas");
+  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, c.leaveOutHidden,
+                                           "sdl-canvas");
   if (!out->init(c.surfaceW, c.surfaceH)) return nullptr;
   return out;
 }

@@ -23,11 +23,15 @@ struct SdlWindowConfig {
   bool forceSoftware = false;  // skip the accelerated renderer
   bool hidden = false;         // create the window hidden (tests)
   bool smooth = true;          // linear filtering of scaled textures
+  // Leaves out what later opaque draws hide and the fully transparent middles of blended
+  // pictures (the same pixels, less work); off, every draw is drawn whole (checks compare).
+  bool leaveOutHidden = true;
 };
 
 struct SdlCanvasConfig {
   int canvasW = 0, canvasH = 0;  // the "window" the surface is presented to
   int surfaceW = 0, surfaceH = 0;
+  bool leaveOutHidden = true;  // as for the window
 };
 
 // nullptr (and a log line) when no window or renderer can be made.
