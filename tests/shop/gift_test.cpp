@@ -336,6 +336,7 @@ TEST(ShopGift, OverTheDressUpScreenTheBoxStaysAndTakesItsPresses) {
   EXPECT_FALSE(w.t->exists<obj_shopPrizeBg>());
   EXPECT_FALSE(w.t->exists<oMenuHeartsAnimation>());
   w.t.step(12);
+  w.followBarLayout();
   w.openOverlay();
   EXPECT_TRUE(w.shop());
 }

@@ -65,6 +65,19 @@ struct OverlayWorld : ShopWorld {
     t.touchUp();
     t.step();
   }
+  // Closing the overlay shows the things bar again: it lays itself out at the view's bottom, where
+  // a refill would put its new shop tile at the head of the first row. The fixture's tile and
+  // scroller follow it there.
+  void followBarLayout() {
+    ASSERT_TRUE(t.stepUntil([&] { return bar->scroller != engine::noone; }, 60));
+    tile->x = bar->firstElementX;
+    tile->y = bar->firstElementY;
+    scroller->x = bar->leftBorder;
+    scroller->y = bar->topBorder;
+    scroller->image_xscale = bar->rightBorder - bar->leftBorder;
+    scroller->image_yscale = bar->bottomBorder - bar->topBorder;
+    t.step();
+  }
   void openOverlay() {
     touchTile();
     ASSERT_TRUE(t.stepUntil([&] { return shop() && shop()->built(); }, 10));
