@@ -113,6 +113,9 @@ void oDrpGirl::onAlarm(int index) {
   } else {
     rebuildSkeleton();
     playAnimation("idle2");
+    // The rebuilt girl stands: a pose held before (a replay from photo mode) is over.
+    currentPoseIndex = kNone;
+    nextPoseIndex = kNone;
   }
   const oDrpData* data = game().first<oDrpData>();
   if (!data || !data->level) {

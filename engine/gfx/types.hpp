@@ -1,5 +1,6 @@
 #pragma once
 // Basic drawing types shared by the renderer backends, the sprite store and the skeleton runtime.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,11 +25,11 @@ struct Image {
   std::vector<std::uint8_t> rgba;  // width * height * 4
 
   Image() = default;
-  Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w) * h * 4, 0) {}
+  Image(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4, 0) {}
   bool empty() const { return width <= 0 || height <= 0; }
-  std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<size_t>(y) * width + x) * 4; }
+  std::uint8_t* at(int x, int y) { return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
   const std::uint8_t* at(int x, int y) const {
-    return rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+    return rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
   }
 };
 

@@ -233,6 +233,16 @@ TEST(DrpGirlStartLook, FirstRunKeepsTheIntroLaterRunsRebuild) {
   EXPECT_EQ(shown(w.game(), sk, "clothes/body_takeup"), "clothes/body_takeup") << "rebuilt";
   EXPECT_EQ(shown(w.game(), sk, "mk_hair_up"), "mk_hair_up_7");
   EXPECT_EQ(sk.skin(), "4");
+
+  // A restart while she holds a photo pose: she stands again, so the next pose starts from
+  // standing rather than from the pose she held before.
+  girl.currentPoseIndex = 3;
+  girl.playAnimation("photo_pose_3");
+  girl.alarm[0] = 2;
+  w.t.step(2);
+  EXPECT_EQ(girl.currentPoseIndex, kNone);
+  girl.fnChangePose(5);
+  EXPECT_EQ(girl.animationName(), "to_photo_pose_5");
 }
 
 // She lives through the task screen, the purge room and the dress-up screen (restarts too) and
