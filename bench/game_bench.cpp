@@ -3,57 +3,23 @@
 // canvas. The peak resident memory of the process is reported as a counter (kilobytes).
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 
-#include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sdl/sdl_text.hpp"
+#include "bench/bench_game.hpp"
 #include "dressup/girl/oDrpGirl.hpp"
-#include "frame/core/game.hpp"
 #include "levels/menu/oMenuSeriaBtn.hpp"
 #include "levels/menu/oMenuSeriaScroll.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::peakKb;
+using bench::SaveDir;
 
-struct SaveDir {
-  fs::path path;
-  SaveDir() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("dressup-bench-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~SaveDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
+// The game on the null renderer or the software canvas.
 std::unique_ptr<Game> makeGame(const SaveDir& save, bool canvas) {
-  engine::EngineServices s;
-  s.files = std::make_unique<engine::Files>(GAME_PACKAGE_DIR, save.path);
-  s.clock = std::make_unique<engine::FixedClock>(engine::dateCreate(2026, 6, 15, 12, 0, 0));
-  // The game's reference area, on the software canvas or the null renderer, with the game's fonts.
-  s.renderer = canvas ? engine::makeSdlRenderer(engine::SdlCanvasConfig{575, 1024, 575, 1024})
-                      : engine::makeNullRenderer(575, 1024);
-  s.fonts = engine::makeSdlFontEngine();
-  auto game = std::make_unique<Game>(std::move(s));
-  game->console().setEcho(false);
-  return game;
-}
-
-double peakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss);
+  return bench::makeGame(save, bench::makeRenderer(canvas ? 1 : 0));
 }
 
 // Frames until the main menu is on screen, from a fresh save area each time.

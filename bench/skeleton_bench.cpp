@@ -123,17 +123,23 @@ void BM_SkeletonLoadWithImages(benchmark::State& state) {
 }
 BENCHMARK(BM_SkeletonLoadWithImages)->Unit(benchmark::kMillisecond);
 
+// The package's skeleton loaded on the null renderer (data null when the load failed).
+struct LoadedSkeleton {
+  BenchPackage pkg;
+  engine::Files files{pkg.root / "package", pkg.root / "save"};
+  engine::Graphics graphics{engine::makeNullRenderer(800, 600)};
+  std::shared_ptr<const engine::SkeletonData> data =
+      engine::SkeletonData::load(files, graphics.sprites(), "skel/big.json");
+};
+
 // One game frame of a 150-slot skeleton: advance the animation, pose, draw.
 void BM_SkeletonFrame(benchmark::State& state) {
-  BenchPackage pkg;
-  engine::Files files(pkg.root / "package", pkg.root / "save");
-  engine::Graphics graphics(engine::makeNullRenderer(800, 600));
-  auto data = engine::SkeletonData::load(files, graphics.sprites(), "skel/big.json");
-  if (!data) {
+  LoadedSkeleton loaded;
+  if (!loaded.data) {
     state.SkipWithError("load failed");
     return;
   }
-  engine::SkeletonInstance inst(data);
+  engine::SkeletonInstance inst(loaded.data);
   inst.setSkin("other");
   inst.play("idle");
   int ends = 0;
@@ -142,7 +148,7 @@ void BM_SkeletonFrame(benchmark::State& state) {
   const engine::SkeletonDrawParams params{.x = 400, .y = 500, .xscale = 0.8f, .yscale = 0.8f};
   for (auto _ : state) {
     inst.update(1);
-    inst.draw(graphics, params);
+    inst.draw(loaded.graphics, params);
   }
   benchmark::DoNotOptimize(ends);
 }
@@ -150,19 +156,16 @@ BENCHMARK(BM_SkeletonFrame)->Unit(benchmark::kMicrosecond);
 
 // Drawing only (the pose already computed), as when a held frame is drawn again.
 void BM_SkeletonDrawOnly(benchmark::State& state) {
-  BenchPackage pkg;
-  engine::Files files(pkg.root / "package", pkg.root / "save");
-  engine::Graphics graphics(engine::makeNullRenderer(800, 600));
-  auto data = engine::SkeletonData::load(files, graphics.sprites(), "skel/big.json");
-  if (!data) {
+  LoadedSkeleton loaded;
+  if (!loaded.data) {
     state.SkipWithError("load failed");
     return;
   }
-  engine::SkeletonInstance inst(data);
+  engine::SkeletonInstance inst(loaded.data);
   inst.play("idle");
   inst.setFrame(20);
   const engine::SkeletonDrawParams params{.x = 400, .y = 500};
-  for (auto _ : state) inst.draw(graphics, params);
+  for (auto _ : state) inst.draw(loaded.graphics, params);
 }
 BENCHMARK(BM_SkeletonDrawOnly)->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,7 @@
 #include "frame/view/setup_view.hpp"
 #include "levels/prize/oDrpPrizeGetPrizeAdsBtn.hpp"
 #include "shop/screen/obj_shopAdsManager.hpp"
+#include "support/game_helpers.hpp"
 #include "support/harness.hpp"
 
 namespace ads_test {
@@ -88,12 +89,7 @@ struct AdsWorld {
 
 // The analytics attribute texts sent under a category (once per event).
 inline std::vector<std::string> eventsOf(testing_support::TestGame& t, std::string_view category) {
-  const auto& sim = dynamic_cast<const engine::SimulatedAnalytics&>(t->analytics());
-  const std::string name = analyticsNamePrefix(t.game(), category) + "all_sessions";
-  std::vector<std::string> out;
-  for (const auto& e : sim.events())
-    if (e.name == name) out.push_back(e.attributes);
-  return out;
+  return testing_support::eventAttributes(t, category);
 }
 
 // --- the reward takers, logging what the service pays them -----------------------------------

@@ -16,6 +16,7 @@
 #include "engine/platform/analytics.hpp"
 #include "frame/sound/snd.hpp"
 #include "levels/album/AlbumEntry.hpp"
+#include "support/game_helpers.hpp"
 #include "support/harness.hpp"
 #include "support/screenshots.hpp"
 
@@ -26,49 +27,13 @@ using testing_support::TestGame;
 
 inline constexpr float kCx = 287.5f, kCy = 512;
 
-// The events sent so far (the "all_sessions" copy of each), as category + ":" + attributes.
-inline std::vector<std::string> events(TestGame& t, std::string_view category = "") {
-  std::vector<std::string> out;
-  constexpr std::string_view kAll = "_all_sessions";
-  auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics());
-  if (!sim) return out;
-  for (const engine::AnalyticsEvent& e : sim->events()) {
-    const std::string_view name = e.name;
-    const auto plus = name.find('+');
-    if (plus == std::string_view::npos || !name.ends_with(kAll)) continue;
-    std::string line(name.substr(plus + 1, name.size() - plus - 1 - kAll.size()));
-    if (e.hasAttributes) line += ":" + e.attributes;
-    if (line.starts_with(std::string(category))) out.push_back(std::move(line));
-  }
-  return out;
-}
-
-inline void clearEvents(TestGame& t) {
-  if (auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics())) sim->clear();
-}
-
-// category:{"a":{"b":"<launch count>"}} for the path a, b.
-inline std::string ev(TestGame& t, const std::string& category, const std::vector<std::string>& path) {
-  std::string inner = "\"" + std::to_string(t.g().run_count) + "\"";
-  for (auto it = path.rbegin(); it != path.rend(); ++it) inner = "{\"" + *it + "\":" + inner + "}";
-  return category + ":" + inner;
-}
-
-// Boots the desktop game into the main menu (services made, cross-fade over).
-inline void bootToMenu(TestGame& t) {
-  t.start();
-  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu"; }, 1200));
-  t.step(15);
-  clearEvents(t);
-}
-
-// Taps the middle of an instance once no press lock runs, then lets its action come.
-inline void press(TestGame& t, const engine::Instance& inst, int after = 8) {
-  t.step(11);
-  const float x = inst.x, y = inst.y;
-  t.tap(x, y);
-  t.step(after);
-}
+// The analytics read back as "category:attributes", the boot into the menu and the waiting tap
+// are the harness's own (support/game_helpers.hpp).
+using testing_support::bootToMenu;
+using testing_support::clearEvents;
+using testing_support::ev;
+using testing_support::events;
+using testing_support::press;
 
 inline oLikesThingsController& store(TestGame& t) { return *t->first<oLikesThingsController>(); }
 

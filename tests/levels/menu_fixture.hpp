@@ -16,6 +16,7 @@
 #include "levels/menu/oMenuSeriaBtn.hpp"
 #include "levels/menu/oMenuSeriaNextLevelBtn.hpp"
 #include "levels/menu/oMenuSeriaScroll.hpp"
+#include "support/game_helpers.hpp"
 #include "support/harness.hpp"
 
 namespace menu_test {
@@ -95,23 +96,9 @@ struct MenuWorld {
 
   // The analytics events sent so far (their "all_sessions" copies) as category + ":" + attributes.
   std::vector<std::string> events(std::string_view category = "") {
-    std::vector<std::string> out;
-    constexpr std::string_view kAll = "_all_sessions";
-    auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics());
-    if (!sim) return out;
-    for (const engine::AnalyticsEvent& e : sim->events()) {
-      const std::string_view name = e.name;
-      const auto plus = name.find('+');
-      if (plus == std::string_view::npos || !name.ends_with(kAll)) continue;
-      std::string line(name.substr(plus + 1, name.size() - plus - 1 - kAll.size()));
-      if (e.hasAttributes) line += ":" + e.attributes;
-      if (category.empty() || line.starts_with(std::string(category) + ":")) out.push_back(line);
-    }
-    return out;
+    return testing_support::events(t, category);
   }
-  void clearEvents() {
-    if (auto* sim = dynamic_cast<engine::SimulatedAnalytics*>(&t->analytics())) sim->clear();
-  }
+  void clearEvents() { testing_support::clearEvents(t); }
   // "main_menu:{"exit":{"serias_animals":"1"}}"-style texts with the launch count.
   std::string menuEvent(const std::string& what, const std::string& target = "") {
     const std::string count = "\"" + std::to_string(g().run_count) + "\"";

@@ -29,6 +29,7 @@
 #include "frame/rooms/obj_swap_room.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
+#include "support/game_helpers.hpp"
 #include "support/harness.hpp"
 #include "support/screenshots.hpp"
 
@@ -215,12 +216,7 @@ public:
 
   // The analytics attribute texts sent under a category, in order.
   std::vector<std::string> events(std::string_view category) {
-    const auto& sim = dynamic_cast<const engine::SimulatedAnalytics&>(t->analytics());
-    const std::string name = analyticsNamePrefix(game(), category) + "all_sessions";
-    std::vector<std::string> out;
-    for (const auto& e : sim.events())
-      if (e.name == name) out.push_back(e.attributes);
-    return out;
+    return testing_support::eventAttributes(t, category);
   }
   // The events of the current level's category whose attributes start with the action.
   int count(std::string_view action, std::string category = "") {

@@ -21,6 +21,7 @@
 #include "levels/task/oDrpTaskCloudTexture.hpp"
 #include "levels/task/oDrpTaskController.hpp"
 #include "levels/task/oDrpTaskNextBtn.hpp"
+#include "support/game_helpers.hpp"
 #include "support/harness.hpp"
 #include "support/screenshots.hpp"
 
@@ -61,12 +62,7 @@ struct TaskWorld {
 
   // The analytics attribute texts sent under a category.
   std::vector<std::string> events(std::string_view category) {
-    const auto& sim = dynamic_cast<const engine::SimulatedAnalytics&>(t->analytics());
-    const std::string name = analyticsNamePrefix(game(), category) + "all_sessions";
-    std::vector<std::string> out;
-    for (const auto& e : sim.events())
-      if (e.name == name) out.push_back(e.attributes);
-    return out;
+    return testing_support::eventAttributes(t, category);
   }
   bool playing(std::string_view sound) {
     return t->audio().isSoundPlaying(soundAsset(game(), sound));

@@ -17,7 +17,7 @@ HarnessOptions canvasOptions() {
 engine::Image readFrame(engine::Engine& e) { return e.renderer().readPixels(engine::kNoTexture); }
 
 std::filesystem::path testOutputDir(const std::string& folder) {
-  auto dir = std::filesystem::path(GAME_PACKAGE_DIR).parent_path() / "test_output" / folder;
+  auto dir = std::filesystem::path(GAME_BINARY_DIR) / "test_output" / folder;
   std::filesystem::create_directories(dir);
   return dir;
 }
