@@ -4,12 +4,7 @@
 // window with the accelerated renderer as the game takes it (2).
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <random>
-
+#include "bench/bench_game.hpp"
 #include "dressup/catalogue/scDressupGetThings.hpp"
 #include "dressup/catalogue/wear_categories.hpp"
 #include "dressup/girl/oDrpGirl.hpp"
@@ -18,8 +13,6 @@
 #include "dressup/screen/oDrpMainThingsController.hpp"
 #include "dressup/things/oDrpMainThingBtn.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
-#include "engine/sdl/sdl_renderer.hpp"
-#include "engine/sdl/sdl_text.hpp"
 #include "frame/appevents/oAppEvents.hpp"
 #include "frame/background/obj_bg.hpp"
 #include "frame/core/game.hpp"
@@ -29,43 +22,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct SaveDir {
-  fs::path path;
-  SaveDir() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("dressup-bench-drp-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(rd()));
-    fs::create_directories(path);
-  }
-  ~SaveDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
-  if (kind == 0) return engine::makeNullRenderer(575, 1024);
-  if (kind == 1) return engine::makeSdlRenderer(engine::SdlCanvasConfig{575, 1024, 575, 1024});
-  engine::SdlWindowConfig w;
-  w.windowW = w.surfaceW = 575;
-  w.windowH = w.surfaceH = 1024;
-  w.vsync = false;
-  w.hidden = true;
-  return engine::makeSdlRenderer(w);
-}
-
-std::unique_ptr<Game> makeGame(const SaveDir& save, std::unique_ptr<engine::Renderer> renderer) {
-  engine::EngineServices s;
-  s.files = std::make_unique<engine::Files>(GAME_PACKAGE_DIR, save.path);
-  s.clock = std::make_unique<engine::FixedClock>(engine::dateCreate(2026, 6, 15, 12, 0, 0));
-  s.renderer = std::move(renderer);
-  s.fonts = engine::makeSdlFontEngine();
-  auto game = std::make_unique<Game>(std::move(s));
-  game->console().setEcho(false);
-  return game;
-}
+using bench::makeGame;
+using bench::makeRenderer;
+using bench::peakKb;
+using bench::SaveDir;
 
 // The dress-up screen of a shipped level that asks for one category of each group, entered as
 // the task screen leaves it, with the girl wearing the first thing of every category.
@@ -98,12 +58,6 @@ void enterDressup(Game& game) {
   game.room_goto(game.findRoom("rMgDressupMain"));
   // Built, the level's picture faded in.
   for (int i = 0; i < 180; ++i) game.runFrame();
-}
-
-double peakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss);
 }
 
 void BM_ClearPresent(benchmark::State& state) {
