@@ -316,8 +316,8 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
       << a;
   p.s.t.step(1);
   EXPECT_EQ(gl.room_next_, game.roomId("rMgDressupPrize"));
-  EXPECT_TRUE(p.s.screen->goToPrizeRoom);
   EXPECT_TRUE(p.s.t->exists<obj_free_res>() || p.s.t->roomName() == "rm_free_res");
+  // The screen has gone with its room; it left as going to the prize room, so no exit events.
   EXPECT_EQ(p.visitCount("101_exit_fail"), 0);
   EXPECT_EQ(p.visitCount("102_exit"), 0);
 }

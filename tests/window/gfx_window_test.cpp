@@ -9,6 +9,7 @@
 
 #include "engine/gfx/graphics.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
+#include "support/hidden_layers_scene.hpp"
 
 namespace {
 
@@ -53,5 +54,19 @@ TEST(GfxWindow, ShowsAFrameInARealWindow) {
   g.endFrame();
 }
 
+
+// Leaving out hidden layers and blank middles changes no pixel in a window either.
+TEST(GfxWindow, HiddenLayersAndBlankMiddlesChangeNoPixel) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  testing_support::expectHiddenLayersChangeNoPixel([](bool leaveOut) -> std::unique_ptr<engine::Graphics> {
+    engine::SdlWindowConfig w{"hidden layers", 200, 200, 200, 200};
+    w.hidden = true;
+    w.vsync = false;
+    w.leaveOutHidden = leaveOut;
+    auto r = engine::makeSdlRenderer(w);
+    return r ? std::make_unique<engine::Graphics>(std::move(r)) : nullptr;
+  });
+}
 
 }  // namespace
