@@ -14,6 +14,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "engine/sdl/sdl_text.hpp"
 #include "support/hidden_layers_scene.hpp"
+#include "support/screenshots.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
@@ -133,10 +134,10 @@ TEST(GfxCanvas, SceneOfEveryKindOfDraw) {
   EXPECT_EQ(stray, 0);
 
   // The frame as PNG: it reads back the same.
-  fs::create_directories("test_output");
-  engine::Files files(fs::current_path(), fs::current_path() / "test_output");
+  const fs::path outDir = testing_support::testOutputDir("engine");
+  engine::Files files(outDir, outDir);
   ASSERT_TRUE(g.saveSurfacePng(files, engine::kNoTexture, "gfx_canvas_scene.png"));
-  auto back = engine::loadImageFile(fs::current_path() / "test_output/gfx_canvas_scene.png");
+  auto back = engine::loadImageFile(outDir / "gfx_canvas_scene.png");
   ASSERT_TRUE(back);
   EXPECT_EQ(back->rgba, f.rgba);
 
