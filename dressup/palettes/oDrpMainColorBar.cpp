@@ -161,8 +161,7 @@ void oDrpMainColorBar::onAlarm(int index) {
       if (g().showTutor) {
         const auto* walk = game().first<oDrpMainThingsController>();
         if (walk && walk->currentCategory)
-          fnShowHelp(oDrpMainThingsController::fnGetHelpDelayTime(
-              static_cast<int>(*walk->currentCategory)));
+          fnShowHelp(walk->currentDelay());
       }
       break;
     default: break;

@@ -66,10 +66,7 @@ void oDrpMainColorBtn::onUserEvent(int n) {
   oDrpMainThingsController* walk = game.first<oDrpMainThingsController>();
   if (walk) walk->fnHideHelp();
   if (gl.showTutor) {
-    const int delay = walk && walk->currentCategory
-                          ? oDrpMainThingsController::fnGetHelpDelayTime(
-                                static_cast<int>(*walk->currentCategory))
-                          : 1;
+    const int delay = walk && walk->currentCategory ? walk->currentDelay() : 1;
     scShowHelpInstance(game, engine::objectType<oDrpMainNextTask>(), -1, 0, 0, std::max(1, delay));
   }
   // 6.

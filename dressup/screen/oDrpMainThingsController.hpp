@@ -41,6 +41,8 @@ class oDrpMainThingsController : public GameObject {
   static std::optional<TaskGroup> fnGetTaskCategory(int category);
   // The hint delay of the category's group, in frames (0 for no group).
   static int fnGetHelpDelayTime(int category);
+  // The hint delay of the current category (0 with none).
+  int currentDelay() const;
   // Stops the hint alarms and removes the hints of the colour bar and of the things bar.
   void fnHideHelp();
 
@@ -59,5 +61,4 @@ class oDrpMainThingsController : public GameObject {
   void zoomStep();
   void colourHint();
   void arrowHint();
-  int currentDelay() const;
 };

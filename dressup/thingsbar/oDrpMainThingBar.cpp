@@ -254,8 +254,7 @@ void oDrpMainThingBar::onAlarm(int index) {
       if (g().showTutor) {
         const auto* walk = game().first<oDrpMainThingsController>();
         if (walk && walk->currentCategory)
-          fnShowHelp(oDrpMainThingsController::fnGetHelpDelayTime(
-              static_cast<int>(*walk->currentCategory)));
+          fnShowHelp(walk->currentDelay());
       }
       break;
     default: break;
