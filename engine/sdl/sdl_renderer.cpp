@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/gfx/atlas_packer.hpp"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -25,20 +28,35 @@ IRect intersect(const IRect& a, const IRect& b) {
 }
 
 struct SdlTex {
+  SdlTex() = default;
+  SdlTex(SDL_Texture* t, int width, int height, bool isTarget, std::optional<IRect> solid = std::nullopt,
+         std::optional<IRect> blank = std::nullopt)
+      : tex(t), w(width), h(height), target(isTarget), opaque(solid), clear(blank) {}
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool target = false;
   // Texels that are all fully opaque and texels that are all fully transparent (a rectangle
   // inside the image each), when the image is big enough for them to matter.
   std::optional<IRect> opaque, clear;
+  std::vector<IRect> moreOpaque;  // further opaque rectangles, smaller than `opaque`
+  // The texels that are not fully transparent, when that is less than the whole picture (an
+  // empty rectangle for a picture with none).
+  std::optional<IRect> content;
+  // A picture on a shared atlas page: where it lies there, and how its own texture coordinates
+  // map onto the page's (tex is then the page's texture).
+  AtlasPacker::Place place;
+  float u0 = 0, v0 = 0, du = 1, dv = 1;
+  bool onPage() const { return place.page >= 0; }
 };
 
-// The largest rectangle of 8 x 8 blocks whose texels all have the given alpha, in texels;
-// nothing for small images (their draws hide or skip too little to be worth looking for).
-std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
+// Rectangles of 8 x 8 blocks whose texels all have the given alpha, in texels, biggest first:
+// the largest, then the largest of what is left while they are not much smaller than the
+// picture, up to `most` of them; none for small images (their draws hide or skip too little to
+// be worth looking for).
+std::vector<IRect> solidRects(const Image& img, std::uint8_t alpha, int most) {
   constexpr int kBlock = 8;
   const int bw = img.width / kBlock, bh = img.height / kBlock;
-  if (bw < 8 || bh < 8) return std::nullopt;
+  if (bw < 8 || bh < 8) return {};
   std::vector<std::uint8_t> solid(static_cast<std::size_t>(bw) * bh, 1);
   for (int y = 0; y < bh * kBlock; ++y) {
     const std::uint8_t* row = img.at(0, y);
@@ -46,26 +64,44 @@ std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
     for (int x = 0; x < bw * kBlock; ++x)
       if (row[4 * x + 3] != alpha) blocks[x / kBlock] = 0;
   }
-  // Largest rectangle under the histogram of each block row.
+  // The largest rectangle of blocks still marked, under the histogram of each block row.
   std::vector<int> height(static_cast<std::size_t>(bw) + 1, 0), stack;
-  IRect best;
-  for (int by = 0; by < bh; ++by) {
-    for (int bx = 0; bx < bw; ++bx)
-      height[bx] = solid[static_cast<std::size_t>(by) * bw + bx] ? height[bx] + 1 : 0;
-    stack.clear();
-    for (int bx = 0; bx <= bw; ++bx) {
-      while (!stack.empty() && height[stack.back()] >= height[bx]) {
-        const int hgt = height[stack.back()];
-        stack.pop_back();
-        const int left = stack.empty() ? 0 : stack.back() + 1;
-        const IRect r{left, by + 1 - hgt, bx, by + 1};
-        if (r.area() > best.area()) best = r;
+  auto largest = [&] {
+    std::fill(height.begin(), height.end(), 0);
+    IRect best;
+    for (int by = 0; by < bh; ++by) {
+      for (int bx = 0; bx < bw; ++bx)
+        height[bx] = solid[static_cast<std::size_t>(by) * bw + bx] ? height[bx] + 1 : 0;
+      stack.clear();
+      for (int bx = 0; bx <= bw; ++bx) {
+        while (!stack.empty() && height[stack.back()] >= height[bx]) {
+          const int hgt = height[stack.back()];
+          stack.pop_back();
+          const int left = stack.empty() ? 0 : stack.back() + 1;
+          const IRect r{left, by + 1 - hgt, bx, by + 1};
+          if (r.area() > best.area()) best = r;
+        }
+        stack.push_back(bx);
       }
-      stack.push_back(bx);
     }
+    return best;
+  };
+  std::vector<IRect> found;
+  const long long smallest = std::max<long long>(64, static_cast<long long>(bw) * bh / 32);
+  while (static_cast<int>(found.size()) < most) {
+    const IRect best = largest();
+    if (best.empty() || (!found.empty() && best.area() < smallest)) break;
+    found.push_back(IRect{best.x0 * kBlock, best.y0 * kBlock, best.x1 * kBlock, best.y1 * kBlock});
+    for (int by = best.y0; by < best.y1; ++by)
+      std::fill_n(&solid[static_cast<std::size_t>(by) * bw + best.x0], best.x1 - best.x0, std::uint8_t{0});
   }
-  if (best.empty()) return std::nullopt;
-  return IRect{best.x0 * kBlock, best.y0 * kBlock, best.x1 * kBlock, best.y1 * kBlock};
+  return found;
+}
+
+std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
+  std::vector<IRect> r = solidRects(img, alpha, 1);
+  if (r.empty()) return std::nullopt;
+  return r.front();
 }
 
 SDL_BlendMode toSdl(BlendMode m) {
@@ -87,11 +123,18 @@ class SdlRenderer final : public Renderer {
 public:
   // Takes ownership of everything passed in.
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* canvas, bool videoInit,
-              bool smooth, bool leaveOutHidden, std::string name)
+              bool smooth, bool leaveOutHidden, bool atlas, std::string name)
       : window_(window), sdl_(renderer), canvas_(canvas), videoInit_(videoInit), smooth_(smooth),
         leaveOutHidden_(leaveOutHidden), name_(std::move(name)) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(sdl_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // Through a GL driver every change of texture between draws costs driver work of its own,
+    // and draws of one texture go to it together, so small pictures share atlas pages. The
+    // software renderers keep a texture per picture: their sampling of a scaled picture
+    // follows its own size.
+    const int page = std::min({kAtlasPage, info.max_texture_width > 0 ? info.max_texture_width : kAtlasPage,
+                               info.max_texture_height > 0 ? info.max_texture_height : kAtlasPage});
+    if (atlas && !software_ && page >= 256) atlas_.emplace(page, kAtlasGutter);
   }
 
   bool init(int surfaceW, int surfaceH) {
@@ -102,7 +145,10 @@ public:
   }
 
   ~SdlRenderer() override {
-    for (auto& [h, t] : textures_) SDL_DestroyTexture(t.tex);
+    for (auto& [h, t] : textures_)
+      if (!t.onPage()) SDL_DestroyTexture(t.tex);
+    for (SDL_Texture* page : pages_)
+      if (page) SDL_DestroyTexture(page);
     if (surface_.tex) SDL_DestroyTexture(surface_.tex);
     if (white_) SDL_DestroyTexture(white_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -115,12 +161,13 @@ public:
 
   TextureHandle createTexture(const Image& image) override {
     if (image.empty()) return kNoTexture;
+    if (auto onPage = placeOnPage(image)) return add(*onPage);
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                        image.width, image.height);
     if (!t) return kNoTexture;
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     prepare(t);
-    return add({t, image.width, image.height, false, solidRect(image, 255), solidRect(image, 0)});
+    return add(withSolids(SdlTex{t, image.width, image.height, false}, image));
   }
 
   TextureHandle createTarget(int w, int h) override {
@@ -136,7 +183,11 @@ public:
     if (it == textures_.end()) return;
     flush();
     if (h == target_) setTarget(kNoTexture);
-    SDL_DestroyTexture(it->second.tex);
+    if (it->second.onPage()) {
+      releasePlace(it->second.place);
+    } else {
+      SDL_DestroyTexture(it->second.tex);
+    }
     textures_.erase(it);
   }
 
@@ -189,9 +240,10 @@ public:
     logTriangles(target_, tex, blendMode_, v, count);
     SDL_Texture* t = nullptr;
     const SdlTex* st = nullptr;
-    if (tex == kNoTexture && blend_ == SDL_BLENDMODE_NONE) {
+    if (tex == kNoTexture && (atlas_ || blend_ == SDL_BLENDMODE_NONE)) {
       // The software renderer blends untextured triangles even with blending off; through a
-      // white texel the vertex colour and alpha are copied as they are.
+      // white texel the vertex colour and alpha are copied as they are. With atlas pages every
+      // untextured draw goes through the white texels on a page, like the pictures around it.
       t = whiteTexel();
     } else if (tex != kNoTexture) {
       st = find(tex);
@@ -220,7 +272,10 @@ public:
       vertices_.resize(first);
       return;
     }
-    if (tex == kNoTexture && t) {
+    if (tex == kNoTexture && t && atlas_) {
+      const SdlTex& w = whiteOnPage_;
+      for (int i = 0; i < count; ++i) out[i].tex_coord = {w.u0 + w.du / 2, w.v0 + w.dv / 2};
+    } else if (tex == kNoTexture && t) {
       // Through the white texture each triangle needs texture coordinates that are not all one
       // point, or the software renderer does not modulate by the vertex alpha.
       for (int i = 0; i + 2 < count; i += 3) {
@@ -251,15 +306,44 @@ public:
         p.hides = showingOnly(out, IRect{0, 0, 1, 1}, 1, 1, true, p.visible);
       else if (st->opaque)
         p.hides = showingOnly(out, *st->opaque, st->w, st->h, false, p.visible);
+      if (st && p.hides) {
+        for (const IRect& o : st->moreOpaque)
+          if (auto h = showingOnly(out, o, st->w, st->h, false, p.visible); h && p.moreCount < kMoreHides)
+            p.moreHides[static_cast<std::size_t>(p.moreCount++)] = *h;
+      }
     }
     // The software renderer, clipped, samples a scaled picture at other texels than unclipped;
     // there only rectangles drawn at their own size are cut.
     Quad q;
     p.mayCut = !software_ ||
                (count == 6 && (st ? unscaled(out, st->w, st->h) : uprightQuad(out, true, q)));
+    // Blended, a picture's fully transparent border leaves the target as it is: the draw keeps to
+    // the pixels its other texels (filtered) can reach.
+    if (leaveOutHidden_ && blend_ != SDL_BLENDMODE_NONE && p.mayCut && st && st->content) {
+      if (std::optional<IRect> reach = contentReach(out, count, *st)) {
+        const IRect kept = intersect(p.visible, *reach);
+        if (kept.empty()) {
+          vertices_.resize(first);
+          return;
+        }
+        if (p.visible.area() - kept.area() >= kMinTrim) {
+          p.visible = kept;
+          p.trimmed = true;
+          if (p.hides) p.hides = intersect(*p.hides, kept);
+          for (int k = 0; k < p.moreCount; ++k)
+            p.moreHides[static_cast<std::size_t>(k)] = intersect(p.moreHides[static_cast<std::size_t>(k)], kept);
+        }
+      }
+    }
     // Blended, fully transparent texels leave the target as it is.
     if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
       p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
+    // Everything above looked at the picture's own texture coordinates; on a page they move to
+    // the picture's place there.
+    if (st && st->onPage()) {
+      for (int i = 0; i < count; ++i)
+        out[i].tex_coord = {st->u0 + out[i].tex_coord.x * st->du, st->v0 + out[i].tex_coord.y * st->dv};
+    }
     pending_.push_back(p);
   }
 
@@ -371,6 +455,8 @@ public:
 
 private:
   static constexpr TextureHandle kSurfaceHandle = 1;
+  // Besides its largest, so many more opaque rectangles of a picture hide what is under it.
+  static constexpr int kMoreHides = 3;
 
   // A draw waiting for the list to be flushed.
   struct Pending {
@@ -381,8 +467,11 @@ private:
     std::optional<SDL_Rect> clip;  // as set when it was drawn
     IRect visible;                 // the pixels it can touch
     std::optional<IRect> hides;    // pixels it sets whatever was under them
+    std::array<IRect, kMoreHides> moreHides;  // more such pixels (smaller opaque parts)
+    int moreCount = 0;
     std::optional<IRect> blank;    // pixels it leaves as they are
     bool mayCut = true;            // whether a clip leaves the rest of it as it was
+    bool trimmed = false;          // drawn clipped to `visible` (a transparent border left out)
     int pieces = 0;                // how many of kept_ are its own (0: all of visible)
     std::size_t firstPiece = 0;
   };
@@ -392,8 +481,10 @@ private:
   static constexpr long long kMinHiding = 4096;
   static constexpr std::size_t kMaxHiders = 16;
   // A draw is cut into at most so many pieces, and only when that saves this many pixels.
-  static constexpr std::size_t kMaxDrawnPieces = 4;
+  static constexpr std::size_t kMaxDrawnPieces = 8;
   static constexpr long long kMinSaving = 16384;
+  // A transparent border is left out (at the price of a clip of its own) from this many pixels.
+  static constexpr long long kMinTrim = 4096;
 
   std::optional<SDL_Rect> sdlClip() const {
     if (!clip_) return std::nullopt;
@@ -494,6 +585,58 @@ private:
     return std::abs(w - tu) < 1e-3f && std::abs(h - tv) < 1e-3f;
   }
 
+  // The pixels a triangle list drawing one picture with texture coordinates inside it can change
+  // when blended: those whose filtering reaches a texel that is not fully transparent. Nothing
+  // when the list does not map the picture onto the target by one affine map.
+  static std::optional<IRect> contentReach(const SDL_Vertex* v, int count, const SdlTex& t) {
+    if (!t.content || count < 3) return std::nullopt;
+    const float tw = static_cast<float>(t.w), th = static_cast<float>(t.h);
+    for (int i = 0; i < count; ++i) {
+      const float u = v[i].tex_coord.x, w = v[i].tex_coord.y;
+      if (!(u >= -1e-4f && u <= 1 + 1e-4f && w >= -1e-4f && w <= 1 + 1e-4f)) return std::nullopt;
+      if (!std::isfinite(v[i].position.x) || !std::isfinite(v[i].position.y)) return std::nullopt;
+    }
+    if (t.content->empty()) return IRect{};
+    // position = (a, b) . (s, t) + c in texels, from the first triangle.
+    const double s0 = v[0].tex_coord.x * tw, t0 = v[0].tex_coord.y * th;
+    const double s1 = v[1].tex_coord.x * tw - s0, t1 = v[1].tex_coord.y * th - t0;
+    const double s2 = v[2].tex_coord.x * tw - s0, t2 = v[2].tex_coord.y * th - t0;
+    const double det = s1 * t2 - s2 * t1;
+    if (std::abs(det) < 1e-6) return std::nullopt;
+    auto solve = [&](double p0, double p1, double p2, double* a, double* b) {
+      const double d1 = p1 - p0, d2 = p2 - p0;
+      *a = (d1 * t2 - d2 * t1) / det;
+      *b = (s1 * d2 - s2 * d1) / det;
+    };
+    double ax, bx, ay, by;
+    solve(v[0].position.x, v[1].position.x, v[2].position.x, &ax, &bx);
+    solve(v[0].position.y, v[1].position.y, v[2].position.y, &ay, &by);
+    auto at = [&](double s, double tt, double* x, double* y) {
+      *x = v[0].position.x + ax * (s - s0) + bx * (tt - t0);
+      *y = v[0].position.y + ay * (s - s0) + by * (tt - t0);
+    };
+    for (int i = 3; i < count; ++i) {
+      double x, y;
+      at(v[i].tex_coord.x * tw, v[i].tex_coord.y * th, &x, &y);
+      if (std::abs(x - v[i].position.x) > 0.01 || std::abs(y - v[i].position.y) > 0.01) return std::nullopt;
+    }
+    // Two texels around the content cover the filter's reach; a pixel more for rounding.
+    const IRect& c = *t.content;
+    const double cs[2] = {c.x0 - 2.0, c.x1 + 2.0}, ct[2] = {c.y0 - 2.0, c.y1 + 2.0};
+    double minx = 1e30, miny = 1e30, maxx = -1e30, maxy = -1e30;
+    for (double s : cs) {
+      for (double tt : ct) {
+        double x, y;
+        at(s, tt, &x, &y);
+        minx = std::min(minx, x), maxx = std::max(maxx, x);
+        miny = std::min(miny, y), maxy = std::max(maxy, y);
+      }
+    }
+    if (!(maxx - minx < 1e8 && maxy - miny < 1e8)) return std::nullopt;
+    return IRect{static_cast<int>(std::floor(minx)) - 1, static_cast<int>(std::floor(miny)) - 1,
+                 static_cast<int>(std::ceil(maxx)) + 1, static_cast<int>(std::ceil(maxy)) + 1};
+  }
+
   static std::optional<IRect> showingOnly(const SDL_Vertex* v, const IRect& texels, int tw, int th,
                                           bool untextured, const IRect& visible) {
     Quad q;
@@ -549,6 +692,17 @@ private:
     pieces_.swap(spare_);
   }
 
+  // The biggest hiders are kept, biggest first (taken away first, they leave the fewest
+  // pieces): a full list gives way to a bigger one.
+  void addHider(const IRect& h) {
+    if (hiders_.size() == kMaxHiders) {
+      if (hiders_.back().area() >= h.area()) return;
+      hiders_.pop_back();
+    }
+    auto at = std::find_if(hiders_.begin(), hiders_.end(), [&](const IRect& x) { return x.area() < h.area(); });
+    hiders_.insert(at, h);
+  }
+
   // Draws the waiting list. From the last draw back, what later draws hide and what a draw
   // itself leaves as it is are taken away from the pixels it can touch: a draw with nothing left
   // is dropped, one with a few pieces left is drawn clipped to each, one with more is clipped to
@@ -583,7 +737,8 @@ private:
           kept_.insert(kept_.end(), pieces_.begin(), pieces_.end());
         }
       }
-      if (p.hides && hiders_.size() < kMaxHiders) hiders_.push_back(*p.hides);
+      if (p.hides) addHider(*p.hides);
+      for (int k = 0; k < p.moreCount; ++k) addHider(p.moreHides[static_cast<std::size_t>(k)]);
     }
     std::optional<SDL_Rect> clip = sdlClip();
     auto setClip = [&](const std::optional<SDL_Rect>& want) {
@@ -594,13 +749,37 @@ private:
       clip = want;
       SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
     };
-    auto draw = [&](const Pending& p, SDL_BlendMode mode, const std::optional<SDL_Rect>& at) {
-      if (p.tex)
-        SDL_SetTextureBlendMode(p.tex, mode);
+    // Draws that follow each other in the list with the same texture, blending and clip go to
+    // SDL as one.
+    struct Run {
+      SDL_Texture* tex = nullptr;
+      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+      std::optional<SDL_Rect> clip;
+      std::size_t first = 0;
+      int count = 0;
+    } run;
+    auto sameClip = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+      return a.has_value() == b.has_value() &&
+             (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+    };
+    auto submit = [&] {
+      if (run.count == 0) return;
+      if (run.tex)
+        SDL_SetTextureBlendMode(run.tex, run.mode);
       else
-        SDL_SetRenderDrawBlendMode(sdl_, mode);
-      setClip(at);
-      SDL_RenderGeometry(sdl_, p.tex, &vertices_[p.first], p.count, nullptr, 0);
+        SDL_SetRenderDrawBlendMode(sdl_, run.mode);
+      setClip(run.clip);
+      SDL_RenderGeometry(sdl_, run.tex, &vertices_[run.first], run.count, nullptr, 0);
+      run.count = 0;
+    };
+    auto draw = [&](const Pending& p, SDL_BlendMode mode, const std::optional<SDL_Rect>& at) {
+      if (run.count > 0 && run.tex == p.tex && run.mode == mode && sameClip(run.clip, at) &&
+          run.first + static_cast<std::size_t>(run.count) == p.first) {
+        run.count += p.count;
+        return;
+      }
+      submit();
+      run = {p.tex, mode, at, p.first, p.count};
     };
     auto sdlRect = [](const IRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; };
     for (const Pending& p : pending_) {
@@ -612,8 +791,9 @@ private:
       // Where a blended draw shows only opaque texels at full opacity it is copied: the same
       // pixels without reading the target.
       const bool copyHidden = p.blend == SDL_BLENDMODE_BLEND && p.hides && p.mayCut;
+      const std::optional<SDL_Rect> whole = p.trimmed ? std::optional<SDL_Rect>(sdlRect(p.visible)) : p.clip;
       if (p.pieces == 0 && !copyHidden) {
-        draw(p, p.blend, p.clip);
+        draw(p, p.blend, whole);
         continue;
       }
       const std::size_t n = p.pieces == 0 ? 1 : static_cast<std::size_t>(p.pieces);
@@ -622,7 +802,7 @@ private:
         const IRect r = p.pieces == 0 ? p.visible : kept_[p.firstPiece + k];
         const IRect c = copyHidden ? intersect(r, *p.hides) : IRect{};
         if (c.area() < kMinSaving) {
-          draw(p, p.blend, p.pieces == 0 ? p.clip : std::optional<SDL_Rect>(sdlRect(r)));
+          draw(p, p.blend, p.pieces == 0 ? whole : std::optional<SDL_Rect>(sdlRect(r)));
           continue;
         }
         pieces_.assign(1, r);
@@ -631,6 +811,7 @@ private:
         draw(p, SDL_BLENDMODE_NONE, sdlRect(c));
       }
     }
+    submit();
     pending_.clear();
     vertices_.clear();
     applyClip();
@@ -641,7 +822,84 @@ private:
     SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
 
+  // A place on an atlas page for a picture small enough, its pixels put there with their edges
+  // copied into the gutter around them; nothing to give the picture a texture of its own.
+  std::optional<SdlTex> placeOnPage(const Image& image) {
+    if (!atlas_ || !atlas_->fits(image.width, image.height)) return std::nullopt;
+    bool fresh = false;
+    const AtlasPacker::Place at = atlas_->place(image.width, image.height, &fresh);
+    if (at.page < 0) return std::nullopt;
+    const std::size_t page = static_cast<std::size_t>(at.page);
+    if (pages_.size() <= page) pages_.resize(page + 1, nullptr);
+    if (fresh || !pages_[page]) {
+      const int size = atlas_->pageSize();
+      pages_[page] = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+      if (!pages_[page]) {
+        atlas_->release(at);
+        return std::nullopt;
+      }
+      prepare(pages_[page]);
+    }
+    const int g = atlas_->gutter(), w = image.width, h = image.height;
+    const int W = w + 2 * g, H = h + 2 * g;
+    padded_.resize(static_cast<std::size_t>(W) * H * 4);
+    for (int y = 0; y < H; ++y) {
+      const std::uint8_t* src = image.at(0, std::clamp(y - g, 0, h - 1));
+      std::uint8_t* dst = &padded_[static_cast<std::size_t>(y) * W * 4];
+      std::memcpy(dst + 4 * g, src, static_cast<std::size_t>(w) * 4);
+      for (int x = 0; x < g; ++x) {
+        std::memcpy(dst + 4 * x, src, 4);
+        std::memcpy(dst + 4 * (g + w + x), src + 4 * (w - 1), 4);
+      }
+    }
+    const SDL_Rect area{at.x - g, at.y - g, W, H};
+    if (SDL_UpdateTexture(pages_[page], &area, padded_.data(), W * 4) != 0) {
+      releasePlace(at);
+      return std::nullopt;
+    }
+    const float size = static_cast<float>(atlas_->pageSize());
+    SdlTex t = withSolids(SdlTex{pages_[page], w, h, false}, image);
+    t.place = at;
+    t.u0 = at.x / size, t.v0 = at.y / size;
+    t.du = w / size, t.dv = h / size;
+    return t;
+  }
+
+  // A picture's opaque and fully transparent rectangles.
+  static SdlTex withSolids(SdlTex t, const Image& image) {
+    std::vector<IRect> opaque = solidRects(image, 255, 1 + kMoreHides);
+    if (!opaque.empty()) {
+      t.opaque = opaque.front();
+      t.moreOpaque.assign(opaque.begin() + 1, opaque.end());
+    }
+    t.clear = solidRect(image, 0);
+    IRect c{image.width, image.height, 0, 0};
+    for (int y = 0; y < image.height; ++y) {
+      const std::uint8_t* row = image.at(0, y);
+      for (int x = 0; x < image.width; ++x) {
+        if (row[4 * x + 3] == 0) continue;
+        c = {std::min(c.x0, x), std::min(c.y0, y), std::max(c.x1, x + 1), std::max(c.y1, y + 1)};
+      }
+    }
+    if (c.empty()) c = {};
+    if (!(c == IRect{0, 0, image.width, image.height})) t.content = c;
+    return t;
+  }
+
+  void releasePlace(const AtlasPacker::Place& at) {
+    if (!atlas_ || !atlas_->release(at)) return;
+    SDL_Texture*& page = pages_[static_cast<std::size_t>(at.page)];
+    if (page) SDL_DestroyTexture(page);
+    page = nullptr;
+  }
+
   SDL_Texture* whiteTexel() {
+    if (atlas_ && !whiteOnPage_.tex) {
+      Image white(4, 4);
+      std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+      if (auto t = placeOnPage(white)) whiteOnPage_ = *t;
+    }
+    if (whiteOnPage_.tex) return whiteOnPage_.tex;
     if (!white_) {
       white_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
       const std::vector<Uint8> px(4 * 4 * 4, 255);
@@ -714,6 +972,14 @@ private:
   std::vector<Pending> pending_;
   std::vector<IRect> hiders_, pieces_, spare_, before_, kept_;
   SDL_Texture* white_ = nullptr;
+  // Atlas pages (accelerated renderers only): the layout, each page's texture (nullptr once
+  // given back) and the white texels untextured draws take.
+  static constexpr int kAtlasPage = 2048;
+  static constexpr int kAtlasGutter = 2;
+  std::optional<AtlasPacker> atlas_;
+  std::vector<SDL_Texture*> pages_;
+  SdlTex whiteOnPage_;
+  std::vector<std::uint8_t> padded_;
 };
 
 void say(const GfxLog& log, const std::string& line) {
@@ -759,7 +1025,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, c.leaveOutHidden, name);
+  auto out = std::make_unique<SdlRenderer>(w, r, nullptr, true, c.smooth, c.leaveOutHidden, c.atlas, name);
   if (!out->init(c.surfaceW, c.surfaceH)) {
     say(log, std::string("video: no application surface (") + SDL_GetError() + ")");
     return nullptr;
@@ -784,7 +1050,7 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlCanvasConfig& c, GfxLog log) 
     SDL_FreeSurface(canvas);
     return nullptr;
   }
-  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, c.leaveOutHidden,
+  auto out = std::make_unique<SdlRenderer>(nullptr, r, canvas, false, false, c.leaveOutHidden, false,
                                            "sdl-canvas");
   if (!out->init(c.surfaceW, c.surfaceH)) return nullptr;
   return out;

@@ -26,6 +26,9 @@ struct SdlWindowConfig {
   // Leaves out what later opaque draws hide and the fully transparent middles of blended
   // pictures (the same pixels, less work); off, every draw is drawn whole (checks compare).
   bool leaveOutHidden = true;
+  // Puts small pictures on shared atlas pages (an accelerated renderer only; off, each picture
+  // has a texture of its own: checks compare).
+  bool atlas = true;
 };
 
 struct SdlCanvasConfig {

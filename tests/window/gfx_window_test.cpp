@@ -70,3 +70,73 @@ TEST(GfxWindow, HiddenLayersAndBlankMiddlesChangeNoPixel) {
 }
 
 }  // namespace
+
+// Pictures on shared atlas pages look as with a texture each: scaled, rotated, mirrored, at
+// half pixels, tinted, added and copied, untextured shapes among them, next to pictures of
+// another colour (filtering at an edge must not reach a neighbour on the page), and a picture
+// put where a freed one was.
+TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  auto solid = [](int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        auto* p = img.at(x, y);
+        // A border of its own colour, a pattern inside.
+        const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+        p[0] = edge ? r : static_cast<std::uint8_t>(x * 9 + y);
+        p[1] = edge ? g : static_cast<std::uint8_t>(y * 5);
+        p[2] = edge ? b : static_cast<std::uint8_t>((x ^ y) * 11);
+        p[3] = edge ? a : 255;
+      }
+    return img;
+  };
+  auto frame = [&](bool atlas) {
+    engine::SdlWindowConfig w{"atlas", 240, 240, 240, 240};
+    w.hidden = true;
+    w.vsync = false;
+    w.atlas = atlas;
+    auto r = engine::makeSdlRenderer(w);
+    if (!r) return Image{};
+    engine::Graphics g(std::move(r));
+    auto& spr = g.sprites();
+    // Neighbours of loud colours, made one after the other so that they lie side by side.
+    const engine::SpriteId a = spr.fromImages({solid(20, 14, 255, 0, 0, 255)}, 10, 7);
+    const engine::SpriteId b = spr.fromImages({solid(9, 31, 0, 255, 0, 255)}, 0, 0);
+    const engine::SpriteId c = spr.fromImages({solid(33, 17, 0, 0, 255, 128)}, 16, 8);
+    const engine::SpriteId gone = spr.fromImages({solid(40, 40, 255, 255, 0, 255)}, 0, 0);
+    const engine::SpriteId wide = spr.fromImages({solid(1100, 6, 255, 0, 255, 255)}, 0, 0);
+    g.setTarget(engine::kNoTexture);
+    g.clear(engine::makeColourRgb(40, 60, 80), 1);
+    g.drawSprite(gone, 0, 0, 0);
+    spr.remove(gone);
+    const engine::SpriteId after = spr.fromImages({solid(38, 12, 255, 255, 255, 255)}, 0, 0);
+    g.drawSprite(a, 0, 30.5f, 30.5f, 2.3f, 2.3f);
+    g.drawSprite(b, 0, 80, 10, 0.5f, 1.7f, 25);
+    g.drawSprite(c, 0, 150, 60, -1.37f, 1.2f, 0, engine::makeColourRgb(255, 200, 100), 0.8f);
+    g.drawRect(100, 100, 160.5f, 140, engine::makeColourRgb(200, 30, 90), 0.6f);
+    g.drawSprite(a, 0, 120, 180, 1, 1, 200);
+    g.renderer().setBlendMode(engine::BlendMode::Add);
+    g.drawSprite(c, 0, 60, 120, 1.9f, 1.9f);
+    g.setBlendEnabled(true);
+    g.setBlendEnabled(false);
+    g.drawSprite(b, 0, 200, 150, 3, 2);
+    g.setBlendEnabled(true);
+    g.drawSprite(after, 0, 10, 200, 1.5f, 1.5f);
+    g.drawSprite(wide, 0, -400, 225, 1, 2);
+    g.drawRoundRect(180, 20, 230, 60, 12, engine::makeColourRgb(250, 250, 250), 0.5f);
+    g.drawSpritePart(a, 0, 3, 2, 12, 9, 150, 200, 2, 2);
+    return g.renderer().readPixels(engine::kNoTexture);
+  };
+  const Image paged = frame(true), own = frame(false);
+  ASSERT_EQ(paged.width, 240);
+  ASSERT_EQ(own.width, 240);
+  int worst = 0, differ = 0;
+  for (std::size_t i = 0; i < paged.rgba.size(); ++i) {
+    const int d = std::abs(paged.rgba[i] - own.rgba[i]);
+    worst = std::max(worst, d);
+    differ += d != 0;
+  }
+  EXPECT_LE(worst, 2) << differ << " channel values differ";
+}
