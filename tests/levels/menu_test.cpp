@@ -30,16 +30,7 @@ using namespace menu_test;
 
 namespace {
 
-struct Placed {
-  std::string name;
-  float x, y;
-  int depth;
-  bool operator==(const Placed&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Placed& p) {
-  return os << p.name << " (" << p.x << ", " << p.y << ") depth " << p.depth;
-}
-
+using testing_support::Placed;
 // The room's instances in creation order (the persistent services and the shop button's own
 // badge left out); series widgets only as far as the first bar, tile and play button of the
 // first series.

@@ -8,21 +8,13 @@
 #include "shop/gift/obj_shopTimer.hpp"
 #include "shop/screen/obj_shopBtnBack.hpp"
 #include "shop_fixture.hpp"
+#include "support/game_helpers.hpp"
 
 using namespace shop_test;
 
 namespace {
 
-struct Placed {
-  std::string name;
-  float x, y;
-  int depth;
-  bool operator==(const Placed&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Placed& p) {
-  return os << p.name << " (" << p.x << ", " << p.y << ") depth " << p.depth;
-}
+using testing_support::Placed;
 
 // Every instance made after the controller, in creation order.
 std::vector<Placed> shopParts(ShopWorld& w) {
@@ -35,12 +27,7 @@ std::vector<Placed> shopParts(ShopWorld& w) {
   return out;
 }
 
-std::vector<std::string> roomsEntered(ShopWorld& w) {
-  std::vector<std::string> out;
-  for (const std::string& line : w.t->console().lines())
-    if (line.rfind("room: ", 0) == 0) out.push_back(line.substr(6));
-  return out;
-}
+std::vector<std::string> roomsEntered(ShopWorld& w) { return testing_support::roomsEntered(w.t); }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers over a whole test game that many fixtures share: the analytics read back as text, the
-// rooms entered, the boot into the main menu and a tap that waits out a button's press lock.
+// rooms entered, instances as layout checks list them, the boot into the main menu and a tap
+// that waits out a button's press lock.
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,17 @@ std::string ev(TestGame& t, const std::string& category, const std::vector<std::
 
 // The rooms entered (their "room: " console lines) since the console was last cleared.
 std::vector<std::string> roomsEntered(TestGame& t);
+
+// An instance as a screen's layout checks list it: object name, position and depth.
+struct Placed {
+  std::string name;
+  float x, y;
+  int depth;
+  bool operator==(const Placed&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const Placed& p) {
+  return os << p.name << " (" << p.x << ", " << p.y << ") depth " << p.depth;
+}
 
 // Boots the desktop game into the main menu (services made, cross-fade over), events cleared.
 void bootToMenu(TestGame& t);
