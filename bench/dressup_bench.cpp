@@ -4,6 +4,11 @@
 // window with the accelerated renderer as the game takes it (2).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "bench/bench_game.hpp"
 #include "dressup/catalogue/scDressupGetThings.hpp"
 #include "dressup/catalogue/wear_categories.hpp"
@@ -73,6 +78,43 @@ void BM_ClearPresent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClearPresent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// What the dress-up frame's pixels cost by themselves: as many blended quads of one small
+// picture as the frame draws (160), covering as many pixels (1.6 million, at 100 x 100 each),
+// and the same pixels in a tenth of the quads, against clear + present above.
+void BM_QuadsFrame(benchmark::State& state) {
+  auto r = makeRenderer(state.range(0));
+  if (!r) {
+    state.SkipWithError("no display");
+    return;
+  }
+  engine::Image picture(64, 64);
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i)
+    picture.rgba[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 200 : i * 7);
+  const engine::TextureHandle tex = r->createTexture(picture);
+  const int quads = static_cast<int>(state.range(1));
+  const float side = 100 * std::sqrt(160.0f / static_cast<float>(quads));
+  std::vector<engine::Vertex> v;
+  for (int i = 0; i < quads; ++i) {
+    const float x = std::fmod(37.0f * static_cast<float>(i), 575 - side);
+    const float y = std::fmod(53.0f * static_cast<float>(i), 1024 - side);
+    auto at = [&](float dx, float dy) {
+      engine::Vertex p;
+      p.x = x + dx * side, p.y = y + dy * side, p.u = dx, p.v = dy;
+      return p;
+    };
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
+      v.push_back(at(static_cast<float>(dx), static_cast<float>(dy)));
+  }
+  for (auto _ : state) {
+    r->setTarget(engine::kNoTexture);
+    r->clear(engine::c_black, 1);
+    r->setBlendMode(engine::BlendMode::Blend);
+    for (int i = 0; i < quads; ++i) r->drawTriangles(tex, &v[static_cast<std::size_t>(i) * 6], 6);
+    r->present();
+  }
+}
+BENCHMARK(BM_QuadsFrame)->ArgsProduct({{0, 1, 2}, {160, 16}})->Unit(benchmark::kMicrosecond);
 
 void BM_DressupFrame(benchmark::State& state) {
   SaveDir save;

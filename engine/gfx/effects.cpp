@@ -104,23 +104,24 @@ void rectCutOutSmooth(const shd_rectCutOutSmooth& fx, const Vertex* in, int coun
     if (border <= 0) return 1.0f;
     return std::clamp(std::min(v - lo, hi - v) / border, 0.0f, 1.0f);
   };
-  std::vector<Vertex> poly, cell, tmp;
+  // Scratch lists kept between calls (the category bar cuts its icons every frame).
+  static thread_local std::vector<Vertex> cell, tmp;
   for (int k = 0; k + 2 < count; k += 3) {
-    poly.assign(in + k, in + k + 3);
-    clipPoly(poly, 0, l, 1, tmp);
-    clipPoly(poly, 0, r, -1, tmp);
-    clipPoly(poly, 1, t, 1, tmp);
-    clipPoly(poly, 1, b, -1, tmp);
-    if (poly.size() < 3) continue;
+    const Vertex* tri = in + k;
+    const float minx = std::min({tri[0].x, tri[1].x, tri[2].x}), maxx = std::max({tri[0].x, tri[1].x, tri[2].x});
+    const float miny = std::min({tri[0].y, tri[1].y, tri[2].y}), maxy = std::max({tri[0].y, tri[1].y, tri[2].y});
+    // Wholly outside: nothing. A line the triangle does not cross leaves it as it is, so it is
+    // only cut by the lines it crosses, in the cells it reaches.
+    if (!(maxx > l && minx < r && maxy > t && miny < b)) continue;
     for (int cy = 0; cy < 3; ++cy) {
-      if (!(ys[cy + 1] > ys[cy])) continue;
+      if (!(ys[cy + 1] > ys[cy]) || !(maxy > ys[cy] && miny < ys[cy + 1])) continue;
       for (int cx = 0; cx < 3; ++cx) {
-        if (!(xs[cx + 1] > xs[cx])) continue;
-        cell = poly;
-        clipPoly(cell, 0, xs[cx], 1, tmp);
-        clipPoly(cell, 0, xs[cx + 1], -1, tmp);
-        clipPoly(cell, 1, ys[cy], 1, tmp);
-        clipPoly(cell, 1, ys[cy + 1], -1, tmp);
+        if (!(xs[cx + 1] > xs[cx]) || !(maxx > xs[cx] && minx < xs[cx + 1])) continue;
+        cell.assign(tri, tri + 3);
+        if (minx < xs[cx]) clipPoly(cell, 0, xs[cx], 1, tmp);
+        if (maxx > xs[cx + 1]) clipPoly(cell, 0, xs[cx + 1], -1, tmp);
+        if (miny < ys[cy]) clipPoly(cell, 1, ys[cy], 1, tmp);
+        if (maxy > ys[cy + 1]) clipPoly(cell, 1, ys[cy + 1], -1, tmp);
         if (cell.size() < 3) continue;
         for (Vertex& v : cell) v.a *= fade(v.x, l, r) * fade(v.y, t, b);
         for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
