@@ -158,11 +158,7 @@ void oDrpMainColorBar::onAlarm(int index) {
     case kHintAlarm: showHint(); break;
     case kSweepAlarm: sweeping_ = true; break;
     case kHintAgainAlarm:
-      if (g().showTutor) {
-        const auto* walk = game().first<oDrpMainThingsController>();
-        if (walk && walk->currentCategory)
-          fnShowHelp(walk->currentDelay());
-      }
+      if (const std::optional<int> delay = oDrpMainThingsController::hintAgainDelay(game())) fnShowHelp(*delay);
       break;
     default: break;
   }

@@ -69,6 +69,13 @@ int oDrpMainThingsController::currentDelay() const {
   return currentCategory ? fnGetHelpDelayTime(static_cast<int>(*currentCategory)) : 0;
 }
 
+std::optional<int> oDrpMainThingsController::hintAgainDelay(Game& game) {
+  if (!game.globals.showTutor) return std::nullopt;
+  const auto* walk = game.first<oDrpMainThingsController>();
+  if (!walk || !walk->currentCategory) return std::nullopt;
+  return walk->currentDelay();
+}
+
 std::vector<WearCategory> oDrpMainThingsController::categories() const {
   const oDrpData* data = game().first<oDrpData>();
   return data ? data->levelCategories.everyone : std::vector<WearCategory>{};

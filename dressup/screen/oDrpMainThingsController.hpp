@@ -43,6 +43,9 @@ class oDrpMainThingsController : public GameObject {
   static int fnGetHelpDelayTime(int category);
   // The hint delay of the current category (0 with none).
   int currentDelay() const;
+  // When a bar's hint shows again: with hints on and a category being dressed, that category's
+  // delay; nothing otherwise.
+  static std::optional<int> hintAgainDelay(Game& game);
   // Stops the hint alarms and removes the hints of the colour bar and of the things bar.
   void fnHideHelp();
 

@@ -29,9 +29,7 @@ IRect intersect(const IRect& a, const IRect& b) {
 
 struct SdlTex {
   SdlTex() = default;
-  SdlTex(SDL_Texture* t, int width, int height, bool isTarget, std::optional<IRect> solid = std::nullopt,
-         std::optional<IRect> blank = std::nullopt)
-      : tex(t), w(width), h(height), target(isTarget), opaque(solid), clear(blank) {}
+  SdlTex(SDL_Texture* t, int width, int height, bool isTarget) : tex(t), w(width), h(height), target(isTarget) {}
   SDL_Texture* tex = nullptr;
   int w = 0, h = 0;
   bool target = false;
@@ -175,7 +173,7 @@ public:
     flush();
     SDL_Texture* t = newTarget(w, h);
     if (!t) return kNoTexture;
-    return add({t, w, h, true, std::nullopt, std::nullopt});
+    return add({t, w, h, true});
   }
 
   void destroyTexture(TextureHandle h) override {
@@ -741,11 +739,12 @@ private:
       for (int k = 0; k < p.moreCount; ++k) addHider(p.moreHides[static_cast<std::size_t>(k)]);
     }
     std::optional<SDL_Rect> clip = sdlClip();
+    auto sameClip = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+      return a.has_value() == b.has_value() &&
+             (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
+    };
     auto setClip = [&](const std::optional<SDL_Rect>& want) {
-      const bool same = clip.has_value() == want.has_value() &&
-                        (!clip || (clip->x == want->x && clip->y == want->y && clip->w == want->w &&
-                                   clip->h == want->h));
-      if (same) return;
+      if (sameClip(clip, want)) return;
       clip = want;
       SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
     };
@@ -758,10 +757,6 @@ private:
       std::size_t first = 0;
       int count = 0;
     } run;
-    auto sameClip = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
-      return a.has_value() == b.has_value() &&
-             (!a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h));
-    };
     auto submit = [&] {
       if (run.count == 0) return;
       if (run.tex)

@@ -19,6 +19,7 @@
 
 namespace {
 
+using screen_test::tiles;
 using screen_test::Screen;
 using screen_test::ScreenOptions;
 using screen_test::W;
@@ -37,14 +38,6 @@ void showCategory(Screen& s, W category) {
   s.walk->currentTaskBarCategory = oDrpMainThingsController::fnGetTaskCategory(static_cast<int>(category));
   s.t.find<oDrpMainThingBar>()->fnShow();
   s.t.step(3);
-}
-
-std::vector<oDrpMainThingBtn*> tiles(Game& game) {
-  std::vector<oDrpMainThingBtn*> out;
-  const auto* bar = game.first<oDrpMainThingBar>();
-  for (int t = 0; t < bar->tilesUsed; ++t)
-    out.push_back(game.get<oDrpMainThingBtn>(bar->tiles[static_cast<std::size_t>(t)]));
-  return out;
 }
 
 oDrpMainThingBtn* firstTile(Game& game, bool palette) {

@@ -13,6 +13,7 @@
 
 namespace {
 
+using screen_test::shippedLevel;
 using screen_test::Screen;
 using screen_test::ScreenOptions;
 using screen_test::W;
@@ -52,15 +53,6 @@ Box whereShown(Screen& s, const engine::Image& full, const std::vector<engine::I
   const engine::Image without = frame(s);
   for (engine::Instance* i : hide) i->visible = true;
   return differences(full, without);
-}
-
-// A shipped level with a full start look, asked to dress one category of each group.
-LevelRecord shippedLevel(const std::vector<W>& asks) {
-  testing_support::TestGame t;
-  t.startAt("rm_menu");
-  const std::optional<LevelsData> records = readShippedLevels(t.game());
-  EXPECT_TRUE(records && records->contains("1_2"));
-  return screen_test::levelAsking(asks, records->at("1_2"));
 }
 
 TEST(DressupScreens, EachGroupShowsTheGirlTheCategoryBarAndTheArrowsInPlace) {

@@ -11,18 +11,10 @@
 
 namespace {
 
+using screen_test::shippedLevel;
 using photo_test::PhotoScreen;
 using photo_test::ScreenOptions;
 using photo_test::W;
-
-// A shipped level with a full start look, asked to dress one category of each group.
-LevelRecord shippedLevel(const std::vector<W>& asks) {
-  testing_support::TestGame t;
-  t.startAt("rm_menu");
-  const std::optional<LevelsData> records = readShippedLevels(t.game());
-  EXPECT_TRUE(records && records->contains("1_2"));
-  return screen_test::levelAsking(asks, records->at("1_2"));
-}
 
 // Pixels of a box that differ between two frames.
 int changed(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {

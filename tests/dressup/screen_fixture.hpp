@@ -4,6 +4,7 @@
 // plain room change into rMgDressupMain. Helpers play what the thing tiles do when a thing is
 // chosen, tap the arrows and the category icons, and read the analytics of the visit.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "dressup/taskbar/oDrpMainTaskBarNew.hpp"
 #include "dressup/taskbar/oDrpMainTaskNew.hpp"
 #include "dressup/taskbar/oDrpMainTaskScroll.hpp"
+#include "dressup/things/oDrpMainThingBtn.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/platform/ad_mediation.hpp"
 #include "engine/platform/analytics.hpp"
@@ -45,6 +47,25 @@ inline LevelRecord levelAsking(const std::vector<W>& asks, LevelRecord base = ne
   for (W c : asks) base.finishDressup.things[scDrpGirlGetCategoryName(c)] = true;
   if (base.background.empty()) base.background = "beach.png";
   return base;
+}
+
+// A shipped level (1_2, with its full start look) asked to dress these categories.
+inline LevelRecord shippedLevel(const std::vector<W>& asks) {
+  testing_support::TestGame t;
+  t.startAt("rm_menu");
+  const std::optional<LevelsData> records = readShippedLevels(t.game());
+  EXPECT_TRUE(records && records->contains("1_2"));
+  if (!records || !records->contains("1_2")) return levelAsking(asks);
+  return levelAsking(asks, records->at("1_2"));
+}
+
+// The things bar's tiles in use, in bar order.
+inline std::vector<oDrpMainThingBtn*> tiles(Game& game) {
+  std::vector<oDrpMainThingBtn*> out;
+  const auto* bar = game.first<oDrpMainThingBar>();
+  for (int t = 0; t < bar->tilesUsed; ++t)
+    out.push_back(game.get<oDrpMainThingBtn>(bar->tiles[static_cast<std::size_t>(t)]));
+  return out;
 }
 
 struct ScreenOptions {

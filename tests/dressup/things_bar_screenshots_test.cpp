@@ -16,27 +16,12 @@
 
 namespace {
 
+using screen_test::shippedLevel;
+using screen_test::tiles;
 using screen_test::Screen;
 using screen_test::ScreenOptions;
 using screen_test::W;
 using testing_support::Px;
-
-// A shipped level with a full start look, asked to dress one category of each group.
-LevelRecord shippedLevel(const std::vector<W>& asks) {
-  testing_support::TestGame t;
-  t.startAt("rm_menu");
-  const std::optional<LevelsData> records = readShippedLevels(t.game());
-  EXPECT_TRUE(records && records->contains("1_2"));
-  return screen_test::levelAsking(asks, records->at("1_2"));
-}
-
-std::vector<oDrpMainThingBtn*> tiles(Game& game) {
-  std::vector<oDrpMainThingBtn*> out;
-  const auto* bar = game.first<oDrpMainThingBar>();
-  for (int t = 0; t < bar->tilesUsed; ++t)
-    out.push_back(game.get<oDrpMainThingBtn>(bar->tiles[static_cast<std::size_t>(t)]));
-  return out;
-}
 
 Px pxOf(engine::Colour c) {
   return {engine::colourRed(c), engine::colourGreen(c), engine::colourBlue(c)};
