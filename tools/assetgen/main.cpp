@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -69,9 +70,14 @@ int main(int argc, char** argv) {
           }
         }
       }
-      if (fs::exists(out)) fs::remove_all(out, ec);
-      fs::create_directories(out);
-      gen::Pack pack(out, source, fonts);
+      // The pack is written beside the folder and put in its place only once every job has
+      // written its files: a failed or killed run leaves no half-written file in the pack.
+      fs::path target = fs::absolute(out).lexically_normal();
+      if (!target.has_filename()) target = target.parent_path();
+      const fs::path staging = target.string() + ".partial";
+      fs::remove_all(staging, ec);
+      fs::create_directories(staging);
+      gen::Pack pack(staging.string(), source, fonts);
       gen::addFontsAndData(pack);
       gen::addSounds(pack);  // slowest first: the external programs
       gen::addGirl(pack);
@@ -83,9 +89,13 @@ int main(int argc, char** argv) {
       pack.run(jobs);
       if (pack.failed()) {
         for (const auto& e : pack.errors()) std::cerr << "assetgen: " << e << "\n";
+        fs::remove_all(staging, ec);
         return 1;
       }
       pack.text(kMarker, "written by assetgen\n");
+      fs::remove_all(target, ec);
+      if (ec) throw std::runtime_error("cannot clear " + out + ": " + ec.message());
+      fs::rename(staging, target);
       const double secs =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       std::printf("assetgen: package written to %s in %.1f s\n", out.c_str(), secs);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <atomic>
 #include <filesystem>
@@ -79,17 +80,36 @@ void Pack::run(unsigned threads) {
   }
 }
 
+namespace {
+
+// The programs run with a fixed environment, so that nothing in the caller's (a locale, SOX_OPTS,
+// ESPEAK_DATA_PATH, the sanitizer or display variables of a test run) can change what they write.
+const std::vector<std::string>& childEnvironment() {
+  static const std::vector<std::string> env = [] {
+    std::vector<std::string> e{"LC_ALL=C.UTF-8", "TZ=UTC"};
+    if (const char* path = std::getenv("PATH")) e.push_back(std::string("PATH=") + path);
+    return e;
+  }();
+  return env;
+}
+
+}  // namespace
+
 int runProgram(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  std::vector<char*> env;
+  for (const auto& v : childEnvironment()) env.push_back(const_cast<char*>(v.c_str()));
+  env.push_back(nullptr);
   // The child's output is not part of the build log.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  const int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return -1;
   int status = 0;
@@ -97,6 +117,12 @@ int runProgram(const std::vector<std::string>& argv) {
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void requireWritten(const std::string& file, const std::string& program) {
+  std::error_code ec;
+  const auto size = fs::file_size(file, ec);
+  if (ec || size == 0) throw std::runtime_error(program + " wrote nothing for " + file);
 }
 
 }  // namespace gen

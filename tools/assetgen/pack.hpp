@@ -48,8 +48,11 @@ private:
   std::vector<std::string> errors_;
 };
 
-// Runs a program with an argument vector (no shell); returns its exit status.
+// Runs a program with an argument vector (no shell) and a fixed environment; returns its exit
+// status.
 int runProgram(const std::vector<std::string>& argv);
+// Throws, naming the file, unless a program left a non-empty file there.
+void requireWritten(const std::string& file, const std::string& program);
 
 // Registration of each part of the package.
 void addUiPictures(Pack& pack);

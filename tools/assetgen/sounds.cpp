@@ -1,11 +1,13 @@
 // Sound effects and music synthesised with sox, and voice lines spoken with espeak-ng.
-// sox runs with -R (fixed random numbers) so noise, dither and the Ogg stream serial are the
-// same on every run.
+// sox runs with -R (fixed random numbers) and on one thread, so noise, dither and the Ogg stream
+// serial are the same on every run. espeak-ng is not always so: see agreedTake().
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -23,9 +25,10 @@ using Args = std::vector<std::string>;
 void sox(const Args& effectArgs, int channels, const std::string& out) {
   // the generator's rate and channels go before the null input; the output takes what the
   // effects leave (remix makes it mono)
-  Args a{"sox", "-R", "-q", "-r", "44100", "-c", std::to_string(channels), "-n", "-C", "3", out};
+  Args a{"sox", "-R", "--single-threaded", "-q", "-r", "44100", "-c", std::to_string(channels), "-n", "-C", "3", out};
   a.insert(a.end(), effectArgs.begin(), effectArgs.end());
   if (runProgram(a) != 0) throw std::runtime_error("sox failed for " + out);
+  requireWritten(out, "sox");
 }
 
 // Every effect: its generator channels and the sox effects that make it.
@@ -129,17 +132,56 @@ std::string tempWav(const std::string& tag) {
   return buf.data();
 }
 
-void speak(const std::string& voice, const std::string& text, const std::string& out) {
-  const std::string wav = tempWav(voice);
-  const int rc = runProgram({"espeak-ng", "-v", voice + "+f3", "-p", "75", "-s", "150", "-a", "160", "-w", wav, text});
-  if (rc != 0) {
+std::string readFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool writeFile(const std::string& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// espeak-ng 1.51 now and then speaks a line with other samples (the same length, another noise in
+// its breathy voices) on a loaded machine, though the same arguments give the same bytes run after
+// run. So a take counts only once espeak-ng has given the very same bytes twice: a rare odd take
+// is outvoted, and the pack stays the same on every run. Returns the WAV bytes.
+std::string agreedTake(const std::string& voice, const std::string& text, const std::string& rel) {
+  constexpr int kMaxTakes = 6;
+  std::vector<std::string> takes;
+  for (int t = 0; t < kMaxTakes; ++t) {
+    const std::string wav = tempWav(voice);
+    const int rc = runProgram({"espeak-ng", "-v", voice + "+f3", "-p", "75", "-s", "150", "-a", "160", "-w", wav, text});
+    std::string bytes = rc == 0 ? readFile(wav) : std::string();
     std::remove(wav.c_str());
-    throw std::runtime_error("espeak-ng failed for " + out);
+    if (rc != 0) throw std::runtime_error("espeak-ng failed for " + rel);
+    if (bytes.size() <= 44) throw std::runtime_error("espeak-ng wrote nothing for " + rel);
+    for (const auto& earlier : takes) {
+      if (earlier != bytes) continue;
+      if (takes.size() > 1)
+        std::fprintf(stderr, "assetgen: espeak-ng gave %zu different takes of %s; kept the one it gave twice\n",
+                     takes.size(), rel.c_str());
+      return bytes;
+    }
+    takes.push_back(std::move(bytes));
   }
-  const int rc2 = runProgram({"sox", "-R", "-q", wav, "-r", "22050", "-c", "1", "-C", "3", out, "pitch", "250",
-                              "tempo", "1.05", "norm", "-3"});
+  throw std::runtime_error("espeak-ng never gave the same take of " + rel + " twice in " +
+                           std::to_string(kMaxTakes) + " runs");
+}
+
+void speak(const std::string& voice, const std::string& text, const std::string& rel, const std::string& out) {
+  const std::string wav = tempWav(voice);
+  if (!writeFile(wav, agreedTake(voice, text, rel))) {
+    std::remove(wav.c_str());
+    throw std::runtime_error("cannot write a temporary file for " + rel);
+  }
+  const int rc = runProgram({"sox", "-R", "--single-threaded", "-q", wav, "-r", "22050", "-c", "1", "-C", "3", out,
+                             "pitch", "250", "tempo", "1.05", "norm", "-3"});
   std::remove(wav.c_str());
-  if (rc2 != 0) throw std::runtime_error("sox failed for " + out);
+  if (rc != 0) throw std::runtime_error("sox failed for " + rel);
+  requireWritten(out, "sox");
 }
 
 }  // namespace
@@ -158,11 +200,11 @@ void addSounds(Pack& pack) {
     for (std::size_t l = 0; l < langs.size(); ++l) {
       const std::string rel = assets::phrasePath(langs[l], name);
       const std::string voice = kVoices[l], text = t[l];
-      pack.add(rel, [&pack, rel, voice, text] { speak(voice, text, pack.file(rel)); });
+      pack.add(rel, [&pack, rel, voice, text] { speak(voice, text, rel, pack.file(rel)); });
     }
     const std::string base = assets::soundPath(name);
     const std::string text = t[0];
-    pack.add(base, [&pack, base, text] { speak("en", text, pack.file(base)); });
+    pack.add(base, [&pack, base, text] { speak("en", text, base, pack.file(base)); });
   }
 }
 
