@@ -1,7 +1,8 @@
 // The level-data editor in a real window: entering it turns the portrait window landscape and
 // leaving gives the portrait window back; SDL text input types into the name field (Backspace
 // included) and a right click resets a level. Needs a display (CI runs under xvfb-run); skipped
-// without one, or when SDL cannot start its video subsystem.
+// without one, or when SDL cannot start its video subsystem. The window driver waits for each
+// window change and keeps the desktop's own pointer out of the test's clicks.
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "frame/rooms/room_goto_ext.hpp"
 #include "gates/parental/obj_btnBackParental.hpp"
 #include "support/harness.hpp"
+#include "window_driver.hpp"
 
 namespace {
 
@@ -36,32 +38,6 @@ public:
 private:
   bool ok_;
 };
-
-void pushButton(Uint32 type, Uint8 button, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = button;
-  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.button.clicks = 1;
-  e.button.x = static_cast<Sint32>(x);
-  e.button.y = static_cast<Sint32>(y);
-  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
-
-void pushText(const char* text) {
-  SDL_Event e{};
-  e.type = SDL_TEXTINPUT;
-  std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
-
-void pushKey(Uint32 type, SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.key.keysym.sym = key;
-  ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
 
 TEST(EditorWindow, TurnsTheWindowTakesSdlTextAndRightClicks) {
   const char* display = std::getenv("DISPLAY");
@@ -93,44 +69,20 @@ TEST(EditorWindow, TurnsTheWindowTakesSdlTextAndRightClicks) {
   Game game(std::move(s));
   game.console().setEcho(false);
   game.setWindowSize(575, 1024);
-  // As the app's loop: the window's own size before each frame.
-  auto frames = [&](int n) {
-    for (int k = 0; k < n; ++k) {
-      int w, h;
-      SDL_GetWindowSize(window, &w, &h);
-      game.setWindowSize(w, h);
-      sdlInput->setWindowSize(w, h);
-      game.runFrame();
-    }
-  };
-  auto windowSize = [&] {
-    int w, h;
-    SDL_GetWindowSize(window, &w, &h);
-    return std::pair{w, h};
-  };
-  auto at = [&](const engine::Instance& i) {
-    float wx, wy;
-    game.roomToWindow(i.x, i.y, &wx, &wy);
-    return std::pair{wx, wy};
-  };
+  window_test::WindowDriver drive(game, window, sdlInput);
+  // After the touch lock of the last press, as a player's next tap comes.
   auto click = [&](Uint8 button, const engine::Instance& i) {
-    frames(11);
-    const auto [wx, wy] = at(i);
-    pushButton(SDL_MOUSEBUTTONDOWN, button, wx, wy);
-    frames(1);
-    pushButton(SDL_MOUSEBUTTONUP, button, wx, wy);
-    frames(3);
+    drive.frames(11);
+    return drive.click(button, i);
   };
 
   EXPECT_FALSE(SDL_IsTextInputActive()) << "off until a field is typed into";
   game.start(0);
-  for (int f = 0; f < 1200 && game.roomName() != "rm_menu"; ++f) frames(1);
-  ASSERT_EQ(game.roomName(), "rm_menu");
-  frames(5);
+  ASSERT_TRUE(drive.waitFor("the main menu", [&] { return game.roomName() == "rm_menu"; }));
+  drive.frames(5);
   room_goto_ext(game, "rLevelCreateData", kEffectNone, true);
-  frames(8);
-  ASSERT_EQ(game.roomName(), "rLevelCreateData");
-  EXPECT_EQ(windowSize(), (std::pair{1024, 575}));
+  ASSERT_TRUE(drive.waitFor("the editor room", [&] { return game.roomName() == "rLevelCreateData"; }));
+  ASSERT_TRUE(drive.waitForWindowSize(1024, 575));
   EXPECT_EQ(game.renderer().surfaceWidth(), 1024);
 
   oMGDLDCLevelBtn* level = nullptr;
@@ -139,47 +91,43 @@ TEST(EditorWindow, TurnsTheWindowTakesSdlTextAndRightClicks) {
   });
   ASSERT_NE(level, nullptr);
   ASSERT_FALSE(level->data.name.empty());
-  click(SDL_BUTTON_LEFT, *level);
+  ASSERT_TRUE(click(SDL_BUTTON_LEFT, *level));
   ASSERT_EQ(editorSelectedRecord(game), &level->data);
-  click(SDL_BUTTON_LEFT, *game.first<oMGDLDCGeneralBtn>());
-  frames(12);
+  ASSERT_TRUE(click(SDL_BUTTON_LEFT, *game.first<oMGDLDCGeneralBtn>()));
+  drive.frames(12);
   auto* name = game.first<oMGDLDCName>();
   ASSERT_TRUE(name->visible);
   float l, t, r, b;
   ASSERT_TRUE(name->bbox(&l, &t, &r, &b));
-  frames(11);
+  drive.frames(11);
   float wx, wy;
   game.roomToWindow((l + r) / 2, (t + b) / 2, &wx, &wy);
-  pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, wx, wy);
-  frames(1);
-  pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, wx, wy);
-  frames(2);
+  ASSERT_TRUE(drive.click(SDL_BUTTON_LEFT, wx, wy));
   ASSERT_TRUE(name->active);
-  EXPECT_TRUE(SDL_IsTextInputActive());
+  EXPECT_TRUE(drive.waitFor("SDL's text input turned on", [] { return SDL_IsTextInputActive() == SDL_TRUE; }));
 
   // Typed text, and a Backspace that takes the whole é.
   const std::string before = name->text;
-  pushKey(SDL_KEYDOWN, SDLK_r);
-  pushText("r\xC3\xA9");
-  pushKey(SDL_KEYUP, SDLK_r);
-  frames(2);
+  drive.pushKey(SDL_KEYDOWN, SDLK_r);
+  drive.pushText("r\xC3\xA9");
+  drive.pushKey(SDL_KEYUP, SDLK_r);
+  drive.frames(2);
   EXPECT_EQ(name->text, before + "r\xC3\xA9");
-  pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
-  pushKey(SDL_KEYUP, SDLK_BACKSPACE);
-  frames(2);
+  drive.pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  drive.pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+  drive.frames(2);
   EXPECT_EQ(level->data.name, before + "r");
   EXPECT_EQ(game.roomName(), "rLevelCreateData") << "the R went into the field";
 
   // A right click resets the level (its last left press was a click).
-  click(SDL_BUTTON_RIGHT, *level);
+  ASSERT_TRUE(click(SDL_BUTTON_RIGHT, *level));
   EXPECT_EQ(level->data.name, "");
   EXPECT_EQ(level->data.startDressup, newLevelRecord().startDressup);
 
   // Home: the portrait window again.
-  click(SDL_BUTTON_LEFT, *game.first<obj_btnBackParental>());
-  for (int f = 0; f < 60 && game.roomName() != "rm_menu"; ++f) frames(1);
-  ASSERT_EQ(game.roomName(), "rm_menu");
-  EXPECT_EQ(windowSize(), (std::pair{575, 1024}));
+  ASSERT_TRUE(click(SDL_BUTTON_LEFT, *game.first<obj_btnBackParental>()));
+  ASSERT_TRUE(drive.waitFor("the main menu again", [&] { return game.roomName() == "rm_menu"; }));
+  EXPECT_TRUE(drive.waitForWindowSize(575, 1024));
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
