@@ -96,4 +96,7 @@ void oInterBackgroundAnimation::onDestroy() {
 void oInterBackgroundAnimation::onRoomEnd() {
   // 8.
   if (engine::Instance* locker = game().find(screenLocker)) locker->destroy();
+  // The curtain ends with its room, at whatever point of its opening or closing: the sounds it
+  // held come back, as when it closes, rather than staying paused until some later advert.
+  game().audio().resumeAll();
 }
