@@ -3,28 +3,20 @@
 // in front of the dress-up widgets and the pause button. It takes the back key while it exists
 // and does nothing with it, so the back key is silent in photo mode.
 //
-// The thing tiles and the arrows ignore their actions while photo mode is open, but the category
-// icons behind the lens do not: a tap on one would move the walk to that category and zoom the
-// posed girl away. So the backdrop takes the touches over the category bar's strip (following
-// the bar when a banner moves it) and does nothing with them; everywhere else touches pass, and
-// the pause button stays usable.
+// The dress-up widgets stay in place behind it, and some of them would still act on a tap: the
+// category icons would move the walk and zoom the posed girl away, the last category's colour
+// swatches would recolour her, the things bar would scroll and its shop tile open the shop. So
+// the backdrop takes every touch in the view and does nothing with it, except over the pause
+// button, which stays usable; photo mode's own buttons stand in front of it.
 #include "frame/touch/mtObj.hpp"
 
 class oDrpMainPhoto : public mtObj {
  public:
   const char* objectName() const override { return "oDrpMainPhoto"; }
-  ~oDrpMainPhoto() override { freeShield(); }
 
   void onCreate() override;
-  void onStep() override { placeShield(); }
   void onDraw() override;
-  void onDestroy() override { freeShield(); }
   void onBackKey() override {}
-
- private:
-  void placeShield();
-  void freeShield();
-  // A clear one-pixel picture whose bounding box is set to the category bar's rectangle: the
-  // instance's touch area.
-  engine::SpriteId shield_{};
+  // The whole view, less the pause button while it takes touches.
+  bool pointOver(float px, float py) const override;
 };

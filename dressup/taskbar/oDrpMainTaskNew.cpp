@@ -51,6 +51,14 @@ void oDrpMainTaskNew::tap() {
   walk->event_user(oDrpMainThingsController::kArrowStateEvent);
 }
 
+bool oDrpMainTaskNew::pointOver(float px, float py) const {
+  const auto* owner = game().get<oDrpMainTaskBarNew>(bar);
+  if (!owner || px < owner->leftBorder || px >= owner->rightBorder || py < owner->topBorder ||
+      py >= owner->bottomBorder)
+    return false;
+  return oButtonParrent::pointOver(px, py);
+}
+
 void oDrpMainTaskNew::onDraw() {
   const auto* owner = game().get<oDrpMainTaskBarNew>(bar);
   if (!owner) return;

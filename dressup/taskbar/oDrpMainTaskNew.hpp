@@ -30,6 +30,9 @@ class oDrpMainTaskNew : public oButtonParrent {
   void onStep() override;
   void onUserEvent(int n) override;
   void onDraw() override;
+  // Only the part of the icon inside its bar's rectangle, where it is drawn, takes touches: an
+  // icon scrolled past the bar's edges is hidden and stays still under a finger.
+  bool pointOver(float px, float py) const override;
 
  private:
   void setUp();

@@ -1,5 +1,7 @@
 #include "frame/ads/oInterBackgroundAnimation.hpp"
 
+#include <algorithm>
+
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/dialogs/obj_screen_locker.hpp"
 #include "frame/sprites/loadSprite.hpp"
@@ -22,7 +24,11 @@ void oInterBackgroundAnimation::onCreate() {
     skeleton_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
     skeleton_->setEndHandler([this](std::string_view name) { ended_.emplace_back(name); });
   }
-  image_xscale = image_yscale = kScale;
+  // Drawn for the reference area, the curtain grows with a view that is taller or wider than it,
+  // so that it covers the whole screen on every window shape.
+  const Globals& gl = g();
+  const float grow = std::max({1.0f, gl.display_w / gl.game_width, gl.display_h / gl.game_height});
+  image_xscale = image_yscale = kScale * grow;
   const bool opening = play("open");
   auto& locker = game.create<obj_screen_locker>(x, y, depth());
   locker.setDepth(depth() + 1);
@@ -96,4 +102,7 @@ void oInterBackgroundAnimation::onDestroy() {
 void oInterBackgroundAnimation::onRoomEnd() {
   // 8.
   if (engine::Instance* locker = game().find(screenLocker)) locker->destroy();
+  // The curtain ends with its room, at whatever point of its opening or closing: the sounds it
+  // held come back, as when it closes, rather than staying paused until some later advert.
+  game().audio().resumeAll();
 }

@@ -18,6 +18,7 @@ public:
   const char* objectName() const override { return "oInterBackgroundAnimation"; }
 
   static constexpr int kDepth = -9999;
+  // The scale on the 575 x 1024 reference area; a larger view scales it up by as much.
   static constexpr float kScale = 0.8f;
   static constexpr int kAudioHoldAlarm = 0;
   static constexpr int kCloseAlarm = 1;

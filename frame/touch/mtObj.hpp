@@ -31,7 +31,8 @@ public:
   virtual void onPressAnywhere() {}
 
   // Whether a room point lies inside the bounding box of the collision mask.
-  bool pointOver(float px, float py) const;
+  // Subclasses may narrow or widen where they take touches.
+  virtual bool pointOver(float px, float py) const;
   // Moves the pointer fields to a new position, keeping the old one as the previous.
   void setPointer(float px, float py) {
     mt_mouse_xprev = mt_mouse_x;

@@ -3,6 +3,7 @@
 #include "frame/analytics/send_event.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/sprites/loadSprite.hpp"
+#include "shop/bonus/obj_dailyBonusBG.hpp"
 
 void obj_btnBackParental::onCreate() {
   oButtonParrent::onCreate();
@@ -21,5 +22,12 @@ void obj_btnBackParental::onUserEvent(int n) {
 void obj_btnBackParental::onBackKey() {
   // In the editor the back key is the editor's own business.
   if (game().roomName() == "rLevelCreateData") return;
+  // The daily bonus window stands open over the screen (the prize screen of the first launch
+  // offers it, hidden home button and all): the key is its backdrop's, which pays the bonus,
+  // rather than a way out that leaves it unpaid.
+  if (obj_dailyBonusBG* backdrop = game().first<obj_dailyBonusBG>()) {
+    backdrop->onBackKey();
+    return;
+  }
   event_user(kActionEvent);
 }

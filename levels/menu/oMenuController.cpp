@@ -93,7 +93,7 @@ void oMenuController::build() {
   gm.create<obj_CoinInfoPanel>(vx + vw, vy + 50, -77);
   gm.create<oMenuBottomBar>(cx, vy + vh - 50, -57);
   // 6.
-  if (!gl.isBonusGiven) gm.create<obj_dailyBonus>(0, 0, 0).onActivated();
+  if (!gl.isBonusGiven) offerDailyBonus(gm);
   // 7. - 8.
   if (gm.files().exists(kAlbumFile)) gm.create<oMenuAlbumBtn>(vx + 70, vy + vh - 45, -60);
   gm.create<oMenuDrpCollectionBtn>(vx + vw - 70, vy + vh - 45, -60);

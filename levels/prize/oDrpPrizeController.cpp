@@ -271,8 +271,7 @@ void oDrpPrizeController::leaveOrOfferTheBonus() {
   }
   if (mapNumber(g().setting, "run", 0) == 1 && !g().isBonusGiven) {
     // The first launch: the daily bonus first; taking it sets this timer again.
-    const engine::RoomDef& room = game.roomDef(game.room());
-    game.create<obj_dailyBonus>(room.width / 2.0f, room.height / 2.0f, 0).onActivated();
+    offerDailyBonus(game);
     return;
   }
   room_goto_ext(game, "rMgDressupTask", kEffectCrossFade, true);

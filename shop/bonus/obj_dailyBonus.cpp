@@ -71,6 +71,13 @@ void obj_dailyBonus::onAlarm(int index) {
   game().forEach<obj_dailyBonusWindow>([](obj_dailyBonusWindow& w) { w.destroy(); });
 }
 
+obj_dailyBonus& offerDailyBonus(Game& game) {
+  const float half = game.roomDef(game.room()).width / 2.0f;
+  obj_dailyBonus& bonus = game.create<obj_dailyBonus>(half, half, 0);
+  bonus.onActivated();
+  return bonus;
+}
+
 void takeDailyBonus(Game& game) {
   game.forEach<obj_dailyBonus>([](obj_dailyBonus& b) { b.giveTheReward(); });
 }

@@ -35,5 +35,10 @@ public:
   void giveTheReward();
 };
 
+// What the menu and the prize screen do: a bonus object at the room's horizontal centre, as far
+// down as the room is half wide (the coins fly from there, over the upper middle of the screen),
+// activated at once.
+obj_dailyBonus& offerDailyBonus(Game& game);
+
 // Runs giveTheReward on every daily-bonus object (what a get button and the backdrop do).
 void takeDailyBonus(Game& game);

@@ -3,10 +3,12 @@
 // arrows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "frame/sound/snd.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -262,3 +264,72 @@ TEST(CategoryBar, AtAnEndADragFurtherLeavesNoTapBehind) {
 }
 
 }  // namespace
+
+// Icons past the bar's edges are hidden, and a finger there finds nothing: no click, no bounce,
+// no touch lock over the screen, no jump. Inside the edges the same icon answers.
+TEST(CategoryBar, IconsOutsideTheBarTakeNoPresses) {
+  Screen s(screen_test::levelAsking(kTwelve));
+  // Three categories done: the strip recentred on the fourth, icons 0 to 3 may be tapped.
+  for (int i = 0; i < 3; ++i) {
+    s.choose();
+    s.tapNext();
+  }
+  s.t.step(60);
+  ASSERT_EQ(s.walk->currentCategoryIndex, 3);
+  const obj_mtPool& pool = *s.t.find<obj_mtPool>();
+  auto icon = [&](int i) { return s.icons()[static_cast<std::size_t>(i)]; };
+  // Moves the strip by slow drags along the bar (held still before the lift: no fling).
+  auto slide = [&](float by) {
+    float finger = by / 0.7f;
+    while (std::fabs(finger) > 0.01f) {
+      const float part = std::clamp(finger, -150.0f, 150.0f);
+      finger -= part;
+      const float x0 = 300 - part / 2;
+      s.t.touchDown(x0, 70);
+      s.t.step(1);
+      const int frames = static_cast<int>(std::ceil(std::fabs(part) / 5));
+      for (int f = 1; f <= frames; ++f) {
+        s.t.touchMove(x0 + part * f / frames, 70);
+        s.t.step(1);
+      }
+      s.t.step(5);
+      s.t.touchUp();
+      s.t.step(20);
+    }
+  };
+  const auto clicking = [&] {
+    return s.t->audio().isSoundPlaying(soundAsset(s.game(), "fx_click"));
+  };
+  struct Case {
+    const char* what;
+    int icon;
+    float at;  // where the icon is put first
+    float dx;  // where on the icon the finger lands, from its centre
+    bool answers;
+  };
+  const float left = s.bar->leftBorder, right = s.bar->rightBorder;
+  const Case cases[] = {
+      {"a reached icon wholly left of the bar", 1, 118, 0, false},
+      {"the part of a reached icon beyond the bar's left edge", 1, left, -12, false},
+      {"an icon wholly right of the bar", 6, 522, 0, false},
+      {"the part of an icon beyond the bar's right edge", 5, right, 12, false},
+      {"inside the left edge the reached icon answers", 1, left, 12, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    oDrpMainTaskNew* target = icon(c.icon);
+    slide(c.at - target->x);
+    ASSERT_NEAR(target->x, c.at, 0.5f);
+    const float x = target->x + c.dx, y = target->y;
+    ASSERT_GT(x, s.t.g().view_x + 110) << "clear of the pause button";
+    ASSERT_EQ(x >= left && x < right, c.answers);
+    s.t.touchDown(x, y);
+    s.t.step(1);
+    EXPECT_FALSE(clicking());
+    EXPECT_FALSE(target->pressAnimation);
+    EXPECT_FALSE(pool.lockRunning());
+    s.t.touchUp();
+    s.t.step(15);
+    EXPECT_EQ(s.walk->currentCategoryIndex, c.answers ? c.icon : 3);
+  }
+}

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "dressup/palettes/oDrpMainColorBar.hpp"
+#include "dressup/palettes/oDrpMainColorBtn.hpp"
 #include "dressup/photo/drpPhotoPose.hpp"
+#include "dressup/things/oDrpMainThingBtn.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "engine/core/object_type.hpp"
 #include "frame/dialogs/oDlgPauseController.hpp"
@@ -18,10 +22,13 @@
 #include "frame/sound/snd.hpp"
 #include "frame/widgets/oHelp.hpp"
 #include "photo_fixture.hpp"
+#include "shop/entry/obj_shopGameBtn.hpp"
+#include "shop/screen/obj_shopController.hpp"
 
 namespace {
 
 using photo_test::PhotoScreen;
+using photo_test::Screen;
 using photo_test::ScreenOptions;
 using photo_test::W;
 
@@ -342,3 +349,101 @@ TEST(PhotoMode, APortraitThatCannotBeWrittenLeavesTheLevelComplete) {
 }
 
 }  // namespace
+
+// The dress-up widgets stay in place behind photo mode's backdrop: the last category's colour
+// swatches, the category icons, the things bar with its tiles and shop tile, the arrows. None of
+// them answers a tap or a drag while photo mode is open: the posed girl keeps her colours, no
+// colour is recorded, the tutorial hand stays on the take-photo button, the shop stays shut and
+// the things bar stays where it was.
+TEST(PhotoMode, NothingBehindTheBackdropAnswersATouch) {
+  ScreenOptions o;
+  o.tutor = true;
+  Screen s(screen_test::levelAsking({W::shoes, W::top}), o);
+  // Shoes, then a top with a palette, its swatches up.
+  ASSERT_TRUE(s.t.stepUntil([&] { return s.t.find<oDrpMainThingBar>()->shown; }, 120));
+  s.t.step(20);
+  auto pick = [&](bool palette) -> oDrpMainThingBtn* {
+    const oDrpMainThingBar& bar = *s.t.find<oDrpMainThingBar>();
+    for (oDrpMainThingBtn* tile : screen_test::tiles(s.game()))
+      if (!tile->locked && tile->thingData.paletteShow == palette &&
+          tile->y < bar.bottomBorder - 60 && tile->y > bar.topBorder + 60)
+        return tile;
+    return nullptr;
+  };
+  oDrpMainThingBtn* shoes = pick(false);
+  ASSERT_TRUE(shoes);
+  s.tapOn(*shoes);
+  s.tapNext();
+  ASSERT_TRUE(s.t.stepUntil([&] { return s.t.find<oDrpMainThingBar>()->shown; }, 300));
+  s.t.step(30);
+  const std::string reaction(s.girl->animationName());
+  if (reaction.rfind("animation", 0) == 0 || reaction.rfind("emotion_", 0) == 0)
+    girl_test::endAnimation(s.t, *s.girl);
+  s.t.step(20);
+  oDrpMainThingBtn* top = pick(true);
+  ASSERT_TRUE(top);
+  s.tapOn(*top);
+  s.t.step(10);
+  std::vector<oDrpMainColorBtn*> swatches;
+  for (engine::InstanceId id : s.t.find<oDrpMainColorBar>()->swatches)
+    if (auto* sw = s.t->get<oDrpMainColorBtn>(id); sw && sw->visible) swatches.push_back(sw);
+  ASSERT_GE(swatches.size(), 2u) << "the colour bar is up";
+  s.tapNext();
+  ASSERT_TRUE(s.t.stepUntil([&] { return s.t->exists<oDrpMainPhotoController>(); }, 60));
+  s.t.step(2);
+
+  const auto colours = [&] {
+    std::map<std::string, engine::Colour> out;
+    for (const auto& slot : s.girl->skeleton().data().slots())
+      out[slot.name] = s.girl->skeleton().slotColour(slot.name);
+    return out;
+  };
+  const auto count = [&](std::string_view action) {
+    const std::vector<std::string> e = s.visitEvents();
+    return std::count(e.begin(), e.end(), action);
+  };
+  const auto handOnTakePhoto = [&] {
+    const oHelp* hand = s.t.find<oHelp>();
+    return !hand || hand->target_object == engine::objectType<oDrpMainPhotoNextBtn>();
+  };
+  const std::vector<oDrpMainThingBtn*> inBar = screen_test::tiles(s.game());
+  ASSERT_FALSE(inBar.empty());
+  const float tileY = inBar.front()->y;
+  const auto* shopTile = s.t.find<obj_shopGameBtn>();
+  ASSERT_TRUE(shopTile);
+  const std::vector<oDrpMainTaskNew*> icons = s.icons();
+  ASSERT_EQ(icons.size(), 2u);
+  const auto before = colours();
+  const long changesBefore = count("0_color_change");
+
+  struct Touch {
+    const char* what;
+    float x, y;
+    float toY;  // a drag's end; the same as y for a tap
+  };
+  const Touch touches[] = {
+      {"the first swatch", swatches[0]->x, swatches[0]->y, swatches[0]->y},
+      {"another swatch", swatches[1]->x, swatches[1]->y, swatches[1]->y},
+      {"the first category's icon", icons[0]->x, icons[0]->y, icons[0]->y},
+      {"a thing tile", inBar.back()->x, inBar.back()->y, inBar.back()->y},
+      {"the shop tile", shopTile->x, shopTile->y, shopTile->y},
+      {"a drag up the things bar", inBar.front()->x, inBar.front()->y, inBar.front()->y - 300},
+      {"the previous arrow", s.prev->x, s.prev->y, s.prev->y},
+  };
+  for (const Touch& touch : touches) {
+    SCOPED_TRACE(touch.what);
+    if (touch.toY == touch.y) {
+      s.t.tap(touch.x, touch.y);
+    } else {
+      s.t.drag(touch.x, touch.y, touch.x, touch.toY, 10);
+    }
+    s.t.step(40);
+    EXPECT_EQ(colours(), before);
+    EXPECT_EQ(count("0_color_change"), changesBefore);
+    EXPECT_TRUE(handOnTakePhoto());
+    EXPECT_FALSE(s.t->exists<obj_shopController>());
+    EXPECT_EQ(s.walk->currentCategoryIndex, 1);
+    EXPECT_FLOAT_EQ(inBar.front()->y, tileY);
+    EXPECT_TRUE(s.t->exists<oDrpMainPhotoController>());
+  }
+}

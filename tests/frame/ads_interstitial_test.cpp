@@ -2,7 +2,14 @@
 // and a screen that waits for the curtain to go.
 #include "ads_fixture.hpp"
 #include "frame/dialogs/obj_screen_locker.hpp"
+#include "frame/sound/snd.hpp"
 #include "frame_fixture.hpp"
+#include "levels/menu/oMenuController.hpp"
+#include "shop/entry/obj_btnShop.hpp"
+#include "shop/screen/obj_shopController.hpp"
+#include "shop/tiles/obj_shopEntity.hpp"
+#include "shop/tiles/obj_shopPurchaseBtn.hpp"
+#include "support/game_helpers.hpp"
 
 using namespace ads_test;
 
@@ -243,5 +250,56 @@ TEST(AdsInterstitial, ThePrizeScreenWaitsForTheCurtainToGo) {
     } else {
       EXPECT_EQ(prize.leftAt, start + 3);
     }
+  }
+}
+
+// On a phone with no reward video, the shop's coins pack shows an interstitial in its place; the
+// back key, which the shop's back button takes even while the curtain closes in, leaves for the
+// menu before the curtain is done. The curtain ends with the shop, and the sounds it held come
+// back: the menu's music plays.
+TEST(AdsInterstitial, ARoomEndWhileTheCurtainClosesInGivesTheSoundBack) {
+  struct Case {
+    const char* name;
+    int backAfter;  // frames from the tap on the pack to the back key
+  };
+  const Case cases[] = {{"at once", 2}, {"half way in", 15}, {"nearly closed", 28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::HarnessOptions h;
+    h.os = engine::OsType::Android;
+    testing_support::TestGame t(h);
+    engine::SimulatedAdScript script;
+    script.videoReady = false;
+    auto sim = std::make_unique<engine::SimulatedAdMediation>(script);
+    t->setAdMediation(std::move(sim));
+    t->adAppKeys = {"0a1b2c3d4", "5e6f7a8b9"};
+    testing_support::bootToMenu(t);
+    auto* service = t->first<mediationIronSource>();
+    ASSERT_NE(service, nullptr);
+    ASSERT_TRUE(t.stepUntil([&] { return service->int_load; }, 40 * kSecond));
+    const auto musicOn = [&] {
+      return t->audio().isSoundPlaying(soundAsset(t.game(), menu_snd)) && !t->audio().pausedAll();
+    };
+    ASSERT_TRUE(musicOn());
+
+    const auto* shopButton = t->first<obj_btnShop>();
+    ASSERT_NE(shopButton, nullptr);
+    testing_support::press(t, *shopButton);
+    ASSERT_TRUE(t.stepUntil([&] { return t->exists<obj_shopController>() && t->first<obj_shopController>()->built(); }, 120));
+    t.step(30);
+    const obj_shopEntity* pack = findShopTile(t.game(), ShopTileType::coins);
+    ASSERT_NE(pack, nullptr);
+    const auto* buy = t->get<obj_shopPurchaseBtn>(pack->oShopEntityBtn);
+    ASSERT_NE(buy, nullptr);
+    t.tap(buy->x, buy->y);
+    ASSERT_TRUE(t.stepUntil([&] { return t->exists<oInterBackgroundAnimation>(); }, 20));
+    t.step(c.backAfter);
+    ASSERT_EQ(t->first<oInterBackgroundAnimation>()->animation(), "open");
+    t.pressBack();
+    ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu" && t->exists<oMenuController>(); }, 120));
+    t.step(10);
+    EXPECT_FALSE(t->exists<oInterBackgroundAnimation>());
+    EXPECT_FALSE(t->audio().pausedAll());
+    EXPECT_TRUE(musicOn()) << "the menu is not silent";
   }
 }

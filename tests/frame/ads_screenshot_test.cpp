@@ -139,3 +139,44 @@ TEST(AdsScreens, TheRewardVideoAndTheBanner) {
   EXPECT_GT(glow.g, 225);
   expectNear(shots.at(300, 60), 150, 205, 250);
 }
+
+// The closed curtain covers the whole view, whatever the window's shape: the reference area, a
+// tall phone whose view reaches above and below the room, and a tablet whose view reaches past
+// its sides. No pixel of the screen behind shows anywhere, edges and corners included.
+TEST(AdsScreens, TheClosedCurtainCoversTheWholeViewOnEveryShape) {
+  struct Case {
+    const char* name;
+    int w, h;
+  };
+  const Case cases[] = {
+      {"575x1024", 575, 1024}, {"1080x2332", 1080, 2332}, {"1536x2048", 1536, 2048}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdsOptions o = canvasOptions();
+    o.windowW = c.w;
+    o.windowH = c.h;
+    o.makeRenderer = [&c] {
+      return engine::makeSdlRenderer(engine::SdlCanvasConfig{c.w, c.h, c.w, c.h});
+    };
+    AdsWorld w(o);
+    w.t->create<PlainScreen>(0, 0, 100);
+    loadSoon(w);
+    w.ads->fnShowInter();
+    w.t.step(36);
+    ASSERT_EQ(w.t->first<oInterBackgroundAnimation>()->animation(), "open");
+    Shots shots(w);
+    shots.take((std::string("curtain_closed_") + c.name + ".png").c_str());
+    const engine::Image frame = testing_support::readFrame(w.t.game());
+    ASSERT_GT(frame.width, 0);
+    // The drapes, their gold bands, the valance and the heart are all warm; the dimmed screen
+    // and the clear colour beyond the room are not.
+    int uncovered = 0, firstRow = -1;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x)
+        if (testing_support::pixelAt(frame, x, y).r < 150) {
+          ++uncovered;
+          if (firstRow < 0) firstRow = y;
+        }
+    EXPECT_EQ(uncovered, 0) << "first uncovered row " << firstRow << " of " << frame.height;
+  }
+}

@@ -9,6 +9,7 @@
 #include "frame/debug/obj_persistent_debuger.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
 #include "shop/bonus/obj_dailyBonusBG.hpp"
+#include "shop/coins/obj_CoinInfoPanel.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -89,6 +90,9 @@ TEST(DebugKeys, DesktopOnly) {
         EXPECT_FLOAT_EQ(bonus->x, 287.5f) << "the coins start at half the room's width";
         EXPECT_FLOAT_EQ(bonus->y, 287.5f);
         EXPECT_FALSE(t.g().isBonusGiven);
+        // No counter in this room: the window makes one at the view's top right.
+        ASSERT_EQ(t->count<obj_CoinInfoPanel>(), 1u);
+        EXPECT_EQ(t->first<obj_CoinInfoPanel>()->depth(), -77);
       } else {
         EXPECT_EQ(window, nullptr);
         EXPECT_TRUE(t.g().isBonusGiven);

@@ -79,7 +79,8 @@ TEST(MenuEntry, CreationOrderPositionsAndDepthsFrameByFrame) {
            // The counter stands in from the right edge by half its picture.
            {"obj_CoinInfoPanel", vx + vw - 130, vy + 50, -77},
            {"oMenuBottomBar", cx, vy + vh - 50, -57},
-           {"obj_dailyBonus", 0, 0, 0},
+           // The bonus coins fly from the horizontal centre, half the room's width down.
+           {"obj_dailyBonus", cx, 575.0f / 2, 0},
            {"oMenuDrpCollectionBtn", vx + vw - 70, vy + vh - 45, -60},
            {"obj_btnShop", vx + vw / 2, vy + vh - 45, -60},
            {"oMenuSeriaBar", cx, vy + 300, -50}})

@@ -12,6 +12,7 @@
 #include "levels/prize/oDrpPrizeNextBtn.hpp"
 #include "prize_fixture.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
+#include "shop/bonus/obj_dailyBonusGetBtn.hpp"
 #include "shop/bonus/obj_dailyBonusWindow.hpp"
 
 using namespace prize_test;
@@ -244,7 +245,12 @@ TEST(PrizeGoingOn, ThroughTheCurtainAndTheDailyBonus) {
       ASSERT_TRUE(w.t->exists<obj_dailyBonusWindow>());
       w.t.step(100);
       EXPECT_EQ(w.t->roomName(), "rMgDressupPrize") << "the window waits to be taken";
-      takeDailyBonus(w.game());
+      // A get button pressed: it takes the bonus at the end of its press.
+      const auto* get = w.t->first<obj_dailyBonusGetBtn>();
+      ASSERT_NE(get, nullptr);
+      w.t.touchDown(get->x, get->y);
+      ASSERT_TRUE(w.t.stepUntil([&] { return w.g().isBonusGiven; }, 10));
+      w.t.touchUp();
       w.t.step(54);
       EXPECT_EQ(w.t->roomName(), "rMgDressupPrize");
       w.t.step(1);

@@ -1,58 +1,36 @@
-// The daily bonus: the new-day test, the window and its parts, the take (paid once a run, from
-// where the bonus object stands) and the saved date across launches.
+// The daily bonus as the player meets it: the main menu of a launch opens its window on a new day
+// (the new-day test over the saved date), the window and its parts, the take by each way (paid
+// once a run, from where the menu put the bonus), the saved date across launches; and on the very
+// first launch the prize screen after the first level, which offers it instead and waits for it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/data/protected_map.hpp"
 #include "frame/coins/coin_file.hpp"
 #include "frame/coins/obj_dprPrizeCoinsFly.hpp"
-#include "frame/touch/obj_mtPool.hpp"
+#include "frame/dialogs/oDlgExitController.hpp"
+#include "frame/rooms/obj_free_res.hpp"
+#include "frame/rooms/obj_swap_room.hpp"
+#include "frame/settings/get_setting.hpp"
+#include "gates/parental/obj_btnBackParental.hpp"
+#include "levels/gift/oDrpPrizePrizeBtn.hpp"
 #include "levels/menu/oMenuController.hpp"
-#include "levels/prize/oDrpPrizeController.hpp"
+#include "levels/prize/oDrpPrizeNextBtn.hpp"
 #include "levels/prize/oDrpPrizePhoto.hpp"
+#include "levels/prize_fixture.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
 #include "shop/bonus/obj_dailyBonusBG.hpp"
 #include "shop/bonus/obj_dailyBonusGetBtn.hpp"
 #include "shop/bonus/obj_dailyBonusWindow.hpp"
 #include "shop/coins/obj_CoinInfoPanel.hpp"
+#include "bonus_fixture.hpp"
 #include "support/harness.hpp"
 
 namespace {
 
-using testing_support::HarnessOptions;
-using testing_support::TestGame;
-
-struct Date {
-  int year, month, day;
-};
-
-HarnessOptions onDay(Date d) {
-  HarnessOptions o;
-  o.clockStart = engine::dateCreate(d.year, d.month, d.day, 12, 0, 0);
-  return o;
-}
-
-nlohmann::json dateMap(Date d) { return {{"day", d.day}, {"month", d.month}, {"year", d.year}}; }
-
-// A launch: the launch count, the room, the touch dispatcher and a saved balance of 100.
-void launch(TestGame& t, int run, const char* room) {
-  ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kCoinFile, {{"amount", 100}}));
-  t.startAt(room);
-  // The menu's own widgets (its counter and bonus among them) stay unbuilt: the tests make them.
-  if (auto* menu = t.find<oMenuController>()) menu->alarm[oMenuController::kBuildAlarm] = 0;
-  t.g().setting["run"] = run;
-  loadCoins(t.game());
-  t->create<obj_mtPool>(0, 0, 0);
-}
-
-// What the menu and the prize screen do: the bonus object at half the room's width, activated.
-obj_dailyBonus& makeBonus(TestGame& t) {
-  const float half = t->roomDef(t->room()).width / 2.0f;
-  obj_dailyBonus& bonus = t->create<obj_dailyBonus>(half, half, 0);
-  bonus.onActivated();
-  return bonus;
-}
+using namespace bonus_test;
 
 int fileAmount(TestGame& t) {
   auto m = engine::ProtectedMap::load(t->files(), kCoinFile);
@@ -70,41 +48,48 @@ int consoleCount(TestGame& t, const std::string& line) {
   return n;
 }
 
-TEST(DailyBonus, NewDayTable) {
+// The flying coins just after a take: ten of 1 and ten of 5, each starting within 40 units of
+// the point given.
+void expectCoinsFrom(TestGame& t, float x, float y) {
+  int ones = 0, fives = 0;
+  t->forEach<obj_dprPrizeCoinsFly>([&](obj_dprPrizeCoinsFly& coin) {
+    ones += coin.value == 1;
+    fives += coin.value == 5;
+    EXPECT_LE(std::abs(coin.xstart - x), 40.0f);
+    EXPECT_LE(std::abs(coin.ystart - y), 40.0f);
+  });
+  EXPECT_EQ(ones, 10);
+  EXPECT_EQ(fives, 10);
+}
+
+TEST(DailyBonus, TheMenuOffersItOnANewDay) {
   struct Case {
     const char* name;
     int run;
-    const char* room;
     std::optional<nlohmann::json> saved;  // the date file's map
     const char* rawFile;                  // or a file that is not a date map at all
     Date today;
     bool opens;
   };
-  const Date june15{2026, 6, 15};
   const Case cases[] = {
-      {"first launch, menu, no file", 1, "rm_menu", std::nullopt, nullptr, june15, false},
-      {"first launch, menu, an old date", 1, "rm_menu", dateMap({2025, 1, 1}), nullptr, june15, false},
-      {"first launch, prize screen", 1, "rMgDressupPrize", std::nullopt, nullptr, june15, true},
-      {"first launch, prize screen, taken today", 1, "rMgDressupPrize", dateMap(june15), nullptr,
-       june15, true},
-      {"31 December -> 1 January", 2, "rm_menu", dateMap({2025, 12, 31}), nullptr, {2026, 1, 1}, true},
-      {"15 March -> 2 April", 2, "rm_menu", dateMap({2026, 3, 15}), nullptr, {2026, 4, 2}, true},
-      {"same day", 2, "rm_menu", dateMap(june15), nullptr, june15, false},
-      {"same day, prize screen", 2, "rMgDressupPrize", dateMap(june15), nullptr, june15, false},
-      {"clock back 10 May -> 11 April: the day rule", 2, "rm_menu", dateMap({2026, 5, 10}), nullptr,
+      {"first launch, no file", 1, std::nullopt, nullptr, kJune15, false},
+      {"first launch, an old date", 1, dateMap({2025, 1, 1}), nullptr, kJune15, false},
+      {"31 December -> 1 January", 2, dateMap({2025, 12, 31}), nullptr, {2026, 1, 1}, true},
+      {"15 March -> 2 April", 3, dateMap({2026, 3, 15}), nullptr, {2026, 4, 2}, true},
+      {"same day", 2, dateMap(kJune15), nullptr, kJune15, false},
+      {"clock back 10 May -> 11 April: the day rule", 2, dateMap({2026, 5, 10}), nullptr,
        {2026, 4, 11}, true},
-      {"clock back 10 May -> 9 April", 2, "rm_menu", dateMap({2026, 5, 10}), nullptr, {2026, 4, 9},
-       false},
-      {"no file", 2, "rm_menu", std::nullopt, nullptr, june15, true},
-      {"a damaged file", 2, "rm_menu", std::nullopt, "EKVM1 12 0000\nnot a date", june15, true},
-      {"a file without \"month\"", 2, "rm_menu", nlohmann::json{{"day", 15}, {"year", 2026}},
-       nullptr, june15, true},
-      {"a \"year\" that is not a number", 2, "rm_menu",
-       nlohmann::json{{"day", 15}, {"month", 6}, {"year", "2026"}}, nullptr, june15, true},
-      {"no \"day\": the day rule is skipped", 2, "rm_menu",
-       nlohmann::json{{"month", 6}, {"year", 2026}}, nullptr, june15, false},
-      {"no \"day\", an earlier month", 2, "rm_menu", nlohmann::json{{"month", 5}, {"year", 2026}},
-       nullptr, june15, true},
+      {"clock back 10 May -> 9 April", 2, dateMap({2026, 5, 10}), nullptr, {2026, 4, 9}, false},
+      {"no file", 2, std::nullopt, nullptr, kJune15, true},
+      {"a damaged file", 2, std::nullopt, "EKVM1 12 0000\nnot a date", kJune15, true},
+      {"a file without \"month\"", 2, nlohmann::json{{"day", 15}, {"year", 2026}}, nullptr,
+       kJune15, true},
+      {"a \"year\" that is not a number", 2,
+       nlohmann::json{{"day", 15}, {"month", 6}, {"year", "2026"}}, nullptr, kJune15, true},
+      {"no \"day\": the day rule is skipped", 2, nlohmann::json{{"month", 6}, {"year", 2026}},
+       nullptr, kJune15, false},
+      {"no \"day\", an earlier month", 2, nlohmann::json{{"month", 5}, {"year", 2026}}, nullptr,
+       kJune15, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,23 +100,28 @@ TEST(DailyBonus, NewDayTable) {
     if (c.rawFile) {
       ASSERT_TRUE(t->files().writeText(kBonusDateFile, c.rawFile));
     }
-    launch(t, c.run, c.room);
-    obj_dailyBonus& bonus = makeBonus(t);
+    launchToMenu(t, c.run);
+    // The menu made one bonus object, idle or not, at the room's horizontal centre and half the
+    // room's width down.
+    ASSERT_EQ(t->count<obj_dailyBonus>(), 1u);
+    const obj_dailyBonus& bonus = *t->first<obj_dailyBonus>();
+    EXPECT_FLOAT_EQ(bonus.x, 287.5f);
+    EXPECT_FLOAT_EQ(bonus.y, 287.5f);
+    EXPECT_EQ(bonus.depth(), 0);
+    EXPECT_FALSE(bonus.visible);
     EXPECT_TRUE(t.logged("Here"));
     EXPECT_EQ(t.logged("is New Day"), c.opens);
     EXPECT_EQ(t->count<obj_dailyBonusWindow>(), c.opens ? 1u : 0u);
     EXPECT_EQ(t->count<obj_dailyBonusBG>(), c.opens ? 1u : 0u);
     EXPECT_EQ(t->count<obj_dailyBonusGetBtn>(), c.opens ? 2u : 0u);
-    t.step(3);
-    EXPECT_TRUE(t->exists(bonus.id())) << "it stays, idle or not, until its room ends";
-    EXPECT_FALSE(bonus.visible);
+    t.step(60);
+    EXPECT_EQ(t->count<obj_dailyBonus>(), 1u) << "it stays until its room ends";
   }
 }
 
-TEST(DailyBonus, WindowLayout) {
+TEST(DailyBonus, WindowLayoutOverTheMenu) {
   TestGame t;
-  launch(t, 2, "rm_menu");
-  makeBonus(t);
+  launchToMenu(t, 2);
   auto* window = t->first<obj_dailyBonusWindow>();
   ASSERT_NE(window, nullptr);
   EXPECT_FLOAT_EQ(window->x, 287.5f);
@@ -143,7 +133,6 @@ TEST(DailyBonus, WindowLayout) {
   auto* bg = t->first<obj_dailyBonusBG>();
   ASSERT_NE(bg, nullptr);
   EXPECT_EQ(bg->depth(), -74);
-  EXPECT_TRUE(bg->track_back_key);
   auto* left = t->nth<obj_dailyBonusGetBtn>(0);
   auto* right = t->nth<obj_dailyBonusGetBtn>(1);
   ASSERT_TRUE(left && right);
@@ -155,11 +144,17 @@ TEST(DailyBonus, WindowLayout) {
   EXPECT_FLOAT_EQ(right->y, left->y);
   EXPECT_EQ(left->depth(), -76);
   EXPECT_FLOAT_EQ(left->image_xscale, 0.7f);
+  // The menu's own counter, made before the bonus, comes in front of the window and stays seen.
+  ASSERT_EQ(t->count<obj_CoinInfoPanel>(), 1u);
+  const obj_CoinInfoPanel& panel = *t->first<obj_CoinInfoPanel>();
+  EXPECT_EQ(panel.depth(), -152);
+  EXPECT_TRUE(panel.visible);
   EXPECT_FALSE(t.logged("sprite load error"));
 }
 
-// Each way of taking the bonus, and all four of them within the window's last 35 frames.
-TEST(DailyBonus, TakingTimeline) {
+// Each way of taking the bonus over the menu, and all four of them within the window's last 35
+// frames; and no second bonus in the run, past midnight and on a new visit of the menu.
+TEST(DailyBonus, TakingOnTheMenu) {
   enum class Input { Left, Right, Backdrop, Back };
   struct Case {
     const char* name;
@@ -183,13 +178,12 @@ TEST(DailyBonus, TakingTimeline) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t;
-    launch(t, 2, "rm_menu");
-    obj_dailyBonus& bonus = makeBonus(t);
+    launchToMenu(t, 2);
+    const obj_dailyBonus& bonus = *t->first<obj_dailyBonus>();
     auto* left = t->nth<obj_dailyBonusGetBtn>(0);
     auto* right = t->nth<obj_dailyBonusGetBtn>(1);
     ASSERT_TRUE(left && right);
     const float lx = left->x, ly = left->y, rx = right->x, ry = right->y;
-    t.step();  // the buttons take their rest size
 
     int takeFrame = -1;
     for (int frame = 0; frame < 80; ++frame) {
@@ -199,23 +193,17 @@ TEST(DailyBonus, TakingTimeline) {
         if (at != frame) continue;
         if (what == Input::Left) t.touchDown(lx, ly);
         if (what == Input::Right) t.touchDown(rx, ry);
-        if (what == Input::Backdrop) t.touchDown(40, 980);
+        // Beside the window, over the menu's level tiles.
+        if (what == Input::Backdrop) t.touchDown(40, 900);
         if (what == Input::Back) t.input().setBack(true);
       }
       t.step();
       if (takeFrame < 0 && t.g().isBonusGiven) {
         takeFrame = frame;
-        // Both payments at once: ten coins of 1 and ten of 5, all from around the bonus object.
+        // Both payments at once, all from around where the menu put the bonus.
         EXPECT_EQ(fileAmount(t), 160);
-        int ones = 0, fives = 0;
-        t->forEach<obj_dprPrizeCoinsFly>([&](obj_dprPrizeCoinsFly& coin) {
-          ones += coin.value == 1;
-          fives += coin.value == 5;
-          EXPECT_LE(std::abs(coin.xstart - bonus.x), 40.0f);
-          EXPECT_LE(std::abs(coin.ystart - bonus.y), 40.0f);
-        });
-        EXPECT_EQ(ones, 10);
-        EXPECT_EQ(fives, 10);
+        expectCoinsFrom(t, 287.5f, 287.5f);
+        EXPECT_FLOAT_EQ(bonus.y, 287.5f);
         EXPECT_EQ(t.g().coins, 100) << "shown as they land";
       }
       if (takeFrame >= 0 && frame == takeFrame + c.closes - 1) {
@@ -230,103 +218,56 @@ TEST(DailyBonus, TakingTimeline) {
     EXPECT_EQ(fileAmount(t), 160) << "paid once";
     EXPECT_EQ(t.g().coins, 160);
     EXPECT_EQ(t->count<obj_dprPrizeCoinsFly>(), 0u);
-    const nlohmann::json today = {{"day", 15}, {"month", 6}, {"year", 2026}};
+    EXPECT_FALSE(t->exists<oDlgExitController>()) << "the back key was the backdrop's";
+    EXPECT_FALSE(t->exists<obj_free_res>() || t->exists<obj_swap_room>());
+    EXPECT_EQ(t->roomName(), "rm_menu");
+    const nlohmann::json today = dateMap(kJune15);
     EXPECT_EQ(engine::ProtectedMap::load(t->files(), kBonusDateFile), today);
     EXPECT_EQ(consoleCount(t, today.dump()), 1) << "one saved date";
     EXPECT_EQ(consoleCount(t, "Bonus Money Event"), c.buttonEvents);
     EXPECT_EQ(consoleCount(t, "Clicked on me left press"), c.backdropPresses);
 
-    // Past midnight in the same run: taking again pays nothing and saves nothing.
+    // Past midnight in the same run, the menu entered again: no bonus, nothing paid or saved.
     t.clock().advanceSeconds(86400);
-    takeDailyBonus(t.game());
+    t->room_goto(t->roomId("rm_menu"));
+    t.step(5);
+    EXPECT_TRUE(t->exists<oMenuController>());
+    EXPECT_FALSE(t->exists<obj_dailyBonus>());
+    EXPECT_EQ(windowParts(t), 0u);
     EXPECT_EQ(fileAmount(t), 160);
-    EXPECT_EQ(t->count<obj_dprPrizeCoinsFly>(), 0u);
     EXPECT_EQ(engine::ProtectedMap::load(t->files(), kBonusDateFile), today);
   }
 }
 
-TEST(DailyBonus, CounterInFrontOfTheWindowAndSeen) {
-  struct Case {
-    const char* name;
-    const char* room;
-    bool menuPanel;   // the menu made its counter before the bonus
-    bool prizePhoto;  // the prize screen's photo owns the counter and hides it
-  };
-  const Case cases[] = {
-      {"menu without a counter", "rm_menu", false, false},
-      {"menu with its counter", "rm_menu", true, false},
-      {"prize screen, the photo hidden", "rMgDressupPrize", false, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TestGame t;
-    launch(t, c.prizePhoto ? 1 : 2, c.room);
-    oDrpPrizeController* controller = nullptr;
-    oDrpPrizePhoto* photo = nullptr;
-    if (c.menuPanel)
-      t->create<obj_CoinInfoPanel>(t.g().view_x + t.g().display_w, t.g().view_y + 50, -77);
-    if (c.prizePhoto) {
-      controller = &t->create<oDrpPrizeController>(0, 0, 0);
-      photo = &t->create<oDrpPrizePhoto>(287.5f, 560, -40);
-      // The photo's counter: centred on its frame's left edge, 50 above its top.
-      auto& panel = t->create<obj_CoinInfoPanel>(90, 250, -50);
-      panel.x = 90;
-      photo->coinPanel = panel.id();
-      photo->visible = false;
-      t.step();
-      ASSERT_FALSE(panel.visible);
-    }
-    makeBonus(t);
-    ASSERT_EQ(t->count<obj_CoinInfoPanel>(), 1u);
-    obj_CoinInfoPanel& panel = *t->first<obj_CoinInfoPanel>();
-    if (c.menuPanel || c.prizePhoto) {
-      EXPECT_EQ(panel.depth(), -152) << "in front of the window, its backdrop and buttons";
-    } else {
-      EXPECT_EQ(panel.depth(), -77);
-      EXPECT_FLOAT_EQ(panel.restingY, t.g().view_y + 50);
-    }
-    t.step();
-    EXPECT_TRUE(panel.visible) << "the window keeps it seen";
-
-    auto* button = t->first<obj_dailyBonusGetBtn>();
-    t.tap(button->x, button->y);
-    ASSERT_TRUE(t.stepUntil([&] { return t.g().isBonusGiven; }, 10));
-    if (controller) {
-      EXPECT_EQ(controller->alarm[8], 55);
-    }
-    EXPECT_TRUE(panel.visible);
-    ASSERT_TRUE(t.stepUntil([&] { return !t->exists<obj_dailyBonusWindow>(); }, 40));
-    t.step();
-    EXPECT_EQ(panel.visible, !c.prizePhoto) << "the window gone, the photo hides it again";
-  }
-}
-
 TEST(DailyBonus, SavedDateAcrossLaunches) {
-  std::string file;
+  testing_support::TempDir saved;
   {
     TestGame t;
-    launch(t, 2, "rm_menu");
-    makeBonus(t);
-    takeDailyBonus(t.game());
-    auto text = t.readSaved(kBonusDateFile);
-    ASSERT_TRUE(text);
-    file = *text;
-    EXPECT_EQ(engine::ProtectedMap::decode(file),
-              (nlohmann::json{{"day", 15}, {"month", 6}, {"year", 2026}}));
+    launchToMenu(t, 2);
+    const auto* button = t->first<obj_dailyBonusGetBtn>();
+    ASSERT_NE(button, nullptr);
+    t.tap(button->x, button->y);
+    ASSERT_TRUE(t.stepUntil([&] { return t.g().isBonusGiven; }, 10));
+    EXPECT_EQ(engine::ProtectedMap::load(t->files(), kBonusDateFile), dateMap(kJune15));
+    std::filesystem::copy(t.saveDir().path(), saved.path(), std::filesystem::copy_options::recursive);
   }
   struct Case {
     const char* name;
     Date day;
     bool opens;
   };
-  const Case cases[] = {{"a restart the same day", {2026, 6, 15}, false},
+  const Case cases[] = {{"a restart the same day", kJune15, false},
                         {"the next day", {2026, 6, 16}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestGame t(onDay(c.day));
-    ASSERT_TRUE(t->files().writeText(kBonusDateFile, file));
-    launch(t, 3, "rm_menu");
-    makeBonus(t);
+    std::filesystem::copy(saved.path(), t.saveDir().path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    t.start();
+    ASSERT_TRUE(t.stepUntil([&] { return settled(t) && t->exists<oMenuController>(); }, 2000));
+    t.step(3);
+    EXPECT_EQ(mapNumber(t.g().setting, "run", 0), 3);
     EXPECT_EQ(t->exists<obj_dailyBonusWindow>(), c.opens);
   }
 }
@@ -341,8 +282,7 @@ TEST(DailyBonus, BackdropCoversTheView) {
     SCOPED_TRACE(c.name);
     TestGame t;
     t->setWindowSize(c.w, c.h);
-    launch(t, 2, "rm_menu");
-    makeBonus(t);
+    launchToMenu(t, 2);
     auto* bg = t->first<obj_dailyBonusBG>();
     ASSERT_NE(bg, nullptr);
     float l, top, r, b;
@@ -352,28 +292,143 @@ TEST(DailyBonus, BackdropCoversTheView) {
     EXPECT_LE(top, g.view_y);
     EXPECT_GE(r, g.view_x + g.display_w);
     EXPECT_GE(b, g.view_y + g.display_h);
-    // A press anywhere in the view's corners reaches it.
-    EXPECT_TRUE(bg->pointOver(g.view_x + 1, g.view_y + g.display_h - 1));
+    // A tap in the view's far corner, outside the reference area, takes the bonus.
+    t.tap(g.view_x + 2, g.view_y + g.display_h - 2);
+    EXPECT_TRUE(t.g().isBonusGiven);
+    EXPECT_EQ(consoleCount(t, "Clicked on me left press"), 1);
   }
 }
 
 TEST(DailyBonus, PicturesFollowTheLanguage) {
   TestGame t;
-  launch(t, 2, "rm_menu");
-  t.g().current_mod = "en";
-  auto& en = t->create<obj_dailyBonusWindow>(287.5f, 512, -75);
-  en.onWindowActivated();
-  const engine::SpriteId enTitle = en.spWindowTitle;
+  launchToMenu(t, 2);
+  ASSERT_EQ(t.g().current_mod, "en");
+  const auto* en = t->first<obj_dailyBonusWindow>();
+  ASSERT_NE(en, nullptr);
+  const engine::SpriteId enTitle = en->spWindowTitle;
   const engine::SpriteId enButton = t->first<obj_dailyBonusGetBtn>()->sprite_index;
-  en.destroy();
-  ASSERT_EQ(windowParts(t), 0u);
-  // The language changes without a purge; the window opens again.
+  // The language changes in the same run (no purge) and the menu is entered again, the bonus
+  // still not taken: the window opens again in the new language.
   t.g().current_mod = "ru";
-  auto& ru = t->create<obj_dailyBonusWindow>(287.5f, 512, -75);
-  ru.onWindowActivated();
-  EXPECT_NE(ru.spWindowTitle, enTitle);
+  t->room_goto(t->roomId("rm_menu"));
+  t.step(5);
+  const auto* ru = t->first<obj_dailyBonusWindow>();
+  ASSERT_NE(ru, nullptr);
+  EXPECT_NE(ru->spWindowTitle, enTitle);
   EXPECT_NE(t->first<obj_dailyBonusGetBtn>()->sprite_index, enButton);
   EXPECT_FALSE(t.logged("sprite load error"));
+}
+
+// --- the prize screen of the first launch -------------------------------------------------------
+
+using prize_test::PrizeWorld;
+using prize_test::Worn;
+using W = WearCategory;
+
+prize_test::Play fourFree() {
+  return {.series = 0,
+          .index = 0,
+          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
+                   {W::hair, Worn::Free}},
+          .tags = {StyleTag::cute},
+          .tagsWorn = {{"cute", 1}}};
+}
+
+// The first level finished on the first launch, with ads off, until the bonus window is open:
+// with the gift (the likes reached the target: three taps open the box, which goes on by itself)
+// or with the next button alone (the target missed), which the child taps.
+void toTheBonus(PrizeWorld& w, bool gift) {
+  w.g().ad = 0;
+  if (!gift)
+    for (W cat : {W::top, W::bottom, W::dress}) w.receiveAll(cat);
+  w.completeLevels({});
+  w.play(fourFree());
+  w.g().setting["run"] = 1;
+  if (gift) {
+    oDrpPrizePrizeBtn* box = nullptr;
+    ASSERT_TRUE(w.t.stepUntil(
+        [&] { return (box = w.t->first<oDrpPrizePrizeBtn>()) && box->mt_enable; }, 900));
+    for (int i = 0; i < 3; ++i) {
+      w.t.tap(box->x, box->y);
+      w.t.step(10);
+    }
+  } else {
+    ASSERT_TRUE(w.t.stepUntil([&] { return w.t->exists<oDrpPrizeNextBtn>(); }, 900));
+    w.t.step(2);
+    const oDrpPrizeNextBtn* next = w.t->first<oDrpPrizeNextBtn>();
+    w.t.tap(next->x, next->y);
+  }
+  ASSERT_TRUE(w.t.stepUntil([&] { return w.t->exists<obj_dailyBonusWindow>(); }, 900));
+  w.t.step(2);
+}
+
+TEST(DailyBonus, FirstLaunchPrizeScreenWaitsForItAndGoesOn) {
+  enum class Take { Button, Backdrop, Back };
+  struct Case {
+    const char* name;
+    bool gift;
+    Take take;
+    bool takenToday;  // a date file of today (the first launch does not look at it)
+  };
+  const Case cases[] = {
+      {"gift, a get button", true, Take::Button, false},
+      {"gift, the backdrop", true, Take::Backdrop, false},
+      {"gift, the back key with the home button hidden", true, Take::Back, false},
+      {"next button, a get button, a date file of today", false, Take::Button, true},
+      {"next button, the back key with the home button shown", false, Take::Back, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrizeWorld w;
+    if (c.takenToday) {
+      ASSERT_TRUE(engine::ProtectedMap::save(w.game().files(), kBonusDateFile, dateMap(kJune15)));
+    }
+    toTheBonus(w, c.gift);
+    Game& game = w.game();
+    ASSERT_EQ(game.roomName(), "rMgDressupPrize");
+    ASSERT_EQ(game.count<obj_dailyBonus>(), 1u);
+    const obj_dailyBonus& bonus = *game.first<obj_dailyBonus>();
+    EXPECT_FLOAT_EQ(bonus.x, 287.5f);
+    EXPECT_FLOAT_EQ(bonus.y, 287.5f);
+    const obj_btnBackParental* home = game.first<obj_btnBackParental>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->visible, !c.gift);
+
+    // The counter: the photo's, hidden with it once the gift flies; the window shows it, in
+    // front of itself.
+    ASSERT_EQ(game.count<obj_CoinInfoPanel>(), 1u);
+    const obj_CoinInfoPanel& panel = *game.first<obj_CoinInfoPanel>();
+    EXPECT_EQ(panel.depth(), -152);
+    EXPECT_TRUE(panel.visible);
+
+    w.t.step(100);
+    EXPECT_EQ(game.roomName(), "rMgDressupPrize") << "the screen waits for the bonus";
+    EXPECT_FALSE(w.g().isBonusGiven);
+    const int before = w.fileCoins();
+
+    if (c.take == Take::Button) {
+      const auto* button = game.first<obj_dailyBonusGetBtn>();
+      w.t.tap(button->x, button->y);
+    } else if (c.take == Take::Backdrop) {
+      w.t.tap(w.g().view_x + 30, w.g().view_y + w.g().display_h - 30);
+    } else {
+      w.t.pressBack();
+    }
+    ASSERT_TRUE(w.t.stepUntil([&] { return w.g().isBonusGiven; }, 10));
+    EXPECT_EQ(w.fileCoins(), before + 60);
+    expectCoinsFrom(w.t, 287.5f, 287.5f);
+    EXPECT_EQ(engine::ProtectedMap::load(game.files(), kBonusDateFile), dateMap(kJune15));
+    EXPECT_TRUE(panel.visible) << "the coins are seen landing";
+    const oDrpPrizeController* screen = w.screen();
+    ASSERT_NE(screen, nullptr);
+    const int wait = screen->alarm[oDrpPrizeController::kLeaveAlarm];
+    EXPECT_GE(wait, 53);
+    EXPECT_LE(wait, 55);
+    // On to the next level's task screen, not to the menu.
+    ASSERT_TRUE(w.t.stepUntil([&] { return game.roomName() != "rMgDressupPrize"; }, 80));
+    ASSERT_TRUE(w.t.stepUntil([&] { return game.roomName() == "rMgDressupTask"; }, 120));
+    EXPECT_EQ(w.g().coins, w.fileCoins()) << "every coin landed or was counted at the room end";
+  }
 }
 
 }  // namespace
