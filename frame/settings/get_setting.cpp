@@ -75,10 +75,12 @@ nlohmann::json defaultUpdMap() {
           {"last_showFlex", engine::dateCreate(2001, 6, 12, 10, 49, 15)}};
 }
 
-std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file) {
+std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file,
+                                          engine::ProtectedMap::Status* statusOut) {
   Globals& g = game.globals;
   engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
   auto map = engine::ProtectedMap::load(game.files(), file, &status);
+  if (statusOut) *statusOut = status;
   const std::string name(file);
   if (status == engine::ProtectedMap::Status::Corrupt) {
     game.console().line("settings: " + name + " could not be read; kept aside as " + name +
@@ -87,6 +89,23 @@ std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file) {
     game.console().line("settings: " + name + " could not be read nor kept aside; it is not saved");
   }
   return map;
+}
+
+bool keepDamagedFile(Game& game, std::string_view file, std::string_view what) {
+  Globals& g = game.globals;
+  const std::string name(file), bad = name + std::string(engine::Files::kBadSuffix);
+  if (g.blockedFiles.count(file) != 0) return false;
+  const std::optional<std::string> text = game.files().readSaveText(file);
+  if (text && !game.files().writeText(bad, *text)) {
+    g.blockedFiles.insert(name);
+    game.console().line("settings: " + name + " holds " + std::string(what) +
+                        "; it could not be kept aside and is not saved");
+    return false;
+  }
+  // A package copy is never written over: there is nothing of the player's to keep.
+  game.console().line("settings: " + name + " holds " + std::string(what) +
+                      (text ? "; kept aside as " + bad : "; sound values taken"));
+  return true;
 }
 
 bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map) {
