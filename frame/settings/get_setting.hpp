@@ -33,6 +33,9 @@ std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file,
 // made: the file is then blocked like an unreadable one. The damaged file itself stays in place
 // until the sound map replaces it, so a kill at any moment leaves one of the two.
 [[nodiscard]] bool keepDamagedFile(Game& game, std::string_view file, std::string_view what);
+// The same for a file whose damage means what no file means: after the copy the file itself
+// goes, so it is reported once. False (and blocked, left as it is) when the copy failed.
+[[nodiscard]] bool putDamagedFileAside(Game& game, std::string_view file, std::string_view what);
 // Saves the map unless the file is blocked. False when nothing was written.
 [[nodiscard]] bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map);
 // Reports a failed save of the file on the console (saved = the save's result).
