@@ -56,10 +56,8 @@ bool obj_dailyBonus::isNewDay() {
   if (status == engine::ProtectedMap::Status::Blocked) return false;
   if (!saved) return true;
   if (const std::string damage = dateDamage(*saved); !damage.empty()) {
-    if (!keepDamagedFile(game(), kBonusDateFile, damage)) return false;
-    // The copy is kept: the file itself goes, so it is reported once and reads as none.
-    game().files().remove(kBonusDateFile);
-    return true;
+    // Kept as "<file>.bad", the file itself goes: it is reported once and reads as none.
+    return putDamagedFileAside(game(), kBonusDateFile, damage);
   }
 
   // Each field on its own: every later date answers true, the same date false; a clock set back
