@@ -35,7 +35,7 @@ int startColour(int category, int attachmentIndex) {
 
 void obj_shopSalePanel::onCreate() {
   spBlockPanel = loadSprite(game(), "sprites/menu/shopNew/big_soon.png", "BlockedPanel");
-  if (auto map = loadMapFile(game(), kShopItemsFile)) purchasedMonetThings = std::move(*map);
+  purchasedMonetThings = loadShopItems(game());
 }
 
 obj_shopUpdateBtn* obj_shopSalePanel::refreshButton() const { return game().get<obj_shopUpdateBtn>(updateBtn); }
@@ -49,8 +49,7 @@ void obj_shopSalePanel::onAlarm(int index) {
 void obj_shopSalePanel::init_sale_things() {
   // 1., 2.
   for (auto& list : currentSaleThings) list.clear();
-  purchasedMonetThings = nlohmann::json::object();
-  if (auto map = loadMapFile(game(), kShopItemsFile)) purchasedMonetThings = std::move(*map);
+  purchasedMonetThings = loadShopItems(game());
   // 3.
   for (std::size_t t = 0; t < kSaleTierNames.size(); ++t) {
     for (stSaleThing thing : scDressupGetSaleThings(kSaleTierNames[t])) {
