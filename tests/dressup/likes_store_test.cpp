@@ -2,6 +2,7 @@
 // file through a save and a restart, and damaged save files that never stop the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,30 @@ TEST(LikesStore, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
     s.receivedCollectibles[cat(W::hair)].push_back(3);
     EXPECT_FALSE(s.fnSave()) << "a save over the only copy is refused";
     EXPECT_EQ(w.t.readSaved(kLikesThingsFile), before) << "the file is as it was";
+  }
+}
+
+// The sound file that replaces a damaged one cannot be written (or the game is killed before it
+// is): the damaged file is still there beside its copy, and the next start reads the same progress.
+TEST(LikesStore, AFailedWriteOfTheSoundFileLosesNothing) {
+  StoreWorld w;
+  engine::Files& files = w.t->files();
+  json m = soundFile();
+  m["likes"] = "many";
+  ASSERT_TRUE(engine::ProtectedMap::save(files, kLikesThingsFile, m));
+  const std::string before = *w.t.readSaved(kLikesThingsFile);
+  const std::filesystem::path target = *files.savePath(kLikesThingsFile);
+  files.setBeforeRenameHook([&](const std::filesystem::path&, const std::filesystem::path& to) { return to != target; });
+
+  oLikesThingsController* s = &w.store();
+  EXPECT_EQ(w.t.readSaved(kLikesThingsFile), before);
+  EXPECT_EQ(w.t.readSaved(std::string(kLikesThingsFile) + ".bad"), before);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "as loaded" : "after a restart");
+    EXPECT_EQ(s->superLikes, 7);
+    EXPECT_EQ(s->receivedPrizes, (std::vector<int>{-4, -4}));
+    EXPECT_EQ(s->receivedCollectibles.at(cat(W::dress)), (std::vector<int>{4, 9}));
+    s = &w.restart(*s);
   }
 }
 
