@@ -1,6 +1,8 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -8,6 +10,37 @@ template <class T>
 bool parseNumber(std::string_view s, T* out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// The most frames a run can be asked for.
+constexpr long kMaxFrames = std::numeric_limits<int>::max();
+
+// A language as the system gives one: a two-letter code, then at most a region, a character set
+// and a modifier ("de", "pt_BR", "de_DE.UTF-8", "sr@latin"), in plain ASCII letters, digits and
+// "_-.@". A code the game has no texts for ("XX") is still a code: the language chooser opens.
+bool isLanguageCode(std::string_view v) {
+  for (char c : v) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!alnum && c != '_' && c != '-' && c != '.' && c != '@') return false;
+  }
+  return engine::languageCodeFromLocale(v).has_value();
+}
+
+// A value as it can be shown on a terminal: bytes outside printable ASCII as \xNN.
+std::string printable(std::string_view v) {
+  static const char* kHex = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : v) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7f && c != '\\' && c != '"') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out + "\"";
 }
 }  // namespace
 
@@ -45,9 +78,17 @@ bool parseAppOptions(int argc, char** argv, AppOptions* out, std::string* error)
       out->os = *os;
     } else if (a == "--lang") {
       if (!value(&v)) return false;
+      if (!isLanguageCode(v)) {
+        *error = "bad --lang " + printable(v) + ": a language code such as en, de or pt_BR";
+        return false;
+      }
       out->language = std::string(v);
     } else if (a == "--save-dir") {
       if (!value(&v)) return false;
+      if (v.empty()) {
+        *error = "--save-dir needs a folder";
+        return false;
+      }
       out->saveDir = std::string(v);
     } else if (a == "--package") {
       if (!value(&v)) return false;
@@ -68,8 +109,9 @@ bool parseAppOptions(int argc, char** argv, AppOptions* out, std::string* error)
       out->windowSet = true;
     } else if (a == "--frames") {
       if (!value(&v)) return false;
-      if (!parseNumber(v, &out->frames) || out->frames < 0) {
-        *error = "bad --frames " + std::string(v);
+      if (!parseNumber(v, &out->frames) || out->frames < 0 || out->frames > kMaxFrames) {
+        *error = "bad --frames " + printable(v) + ": a number of frames from 0 to " +
+                 std::to_string(kMaxFrames);
         return false;
       }
     } else if (a == "--screenshot") {

@@ -87,6 +87,16 @@ int runApp(const AppOptions& opt) {
   engine::DesktopMessageBox* messageBox = nullptr;
   bool sdlVideo = false;
   if (!opt.headless) {
+    // With no display SDL would fall back on its window-less drivers, which show nothing (and
+    // load system libraries that are never unloaded): only real displays are tried, unless the
+    // environment names a driver (SDL_VIDEODRIVER wins over this).
+    std::string displays;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      const std::string driver = SDL_GetVideoDriver(i);
+      if (driver == "offscreen" || driver == "dummy") continue;
+      displays += (displays.empty() ? "" : ",") + driver;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displays.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
       sdlVideo = true;
       engine::SdlWindowConfig cfg;
@@ -97,7 +107,8 @@ int runApp(const AppOptions& opt) {
       cfg.surfaceH = kRoomH;
       s.renderer = engine::makeSdlRenderer(cfg, log);
     } else {
-      log(std::string("no video: ") + SDL_GetError());
+      log(std::string("no display (") + SDL_GetError() + "): use --headless to run without a window");
+      return 1;
     }
     if (!s.renderer) {
       log("cannot open a window; use --headless to run without one");

@@ -86,6 +86,20 @@ std::string drpGirlPortraitPath(int series, int levelIndex) {
          std::to_string(levelIndex) + ".png";
 }
 
+bool drpGirlPortraitSaved(Game& game, int series, int levelIndex) {
+  engine::Files& files = game.files();
+  const std::string path = drpGirlPortraitPath(series, levelIndex);
+  if (files.existsInSave(path)) return true;
+  if (!files.presentInSave(path)) return false;
+  const std::string bad = path + std::string(engine::Files::kBadSuffix);
+  if (files.keepAside(path)) {
+    game.console().line("girl: the portrait " + path + " is not a file; kept aside as " + bad);
+  } else if (game.globals.blockedFiles.insert(path).second) {
+    game.console().line("girl: the portrait " + path + " is not a file and could not be kept aside");
+  }
+  return false;
+}
+
 void oDrpGirl::onCreate() {
   oGirlParrent::onCreate();
   persistent = true;
@@ -260,6 +274,8 @@ engine::SpriteId oDrpGirl::prizeSnapshot() {
 void oDrpGirl::savePortrait() {
   engine::Graphics& gfx = game().graphics();
   const std::string path = drpGirlPortraitPath(g().levelSeria, g().levelIndex);
+  // A folder in the way is moved aside first.
+  drpGirlPortraitSaved(game(), g().levelSeria, g().levelIndex);
   const engine::TextureHandle surface = gfx.createSurface(kPortraitWidth, kPortraitHeight);
   engine::SpriteId sprite = engine::kNoSprite;
   if (surface != engine::kNoTexture) {

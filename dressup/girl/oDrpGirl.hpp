@@ -13,6 +13,10 @@
 
 // The portrait of a completed level, in the save area.
 std::string drpGirlPortraitPath(int series, int levelIndex);
+// Whether that portrait is in the save area as a file. Anything else in its place (a folder) is
+// reported on the console and moved aside as "<file>.bad", so that the next portrait can be
+// saved; when it cannot be moved it is reported once in the run.
+bool drpGirlPortraitSaved(Game& game, int series, int levelIndex);
 inline constexpr int kPortraitWidth = 288;
 inline constexpr int kPortraitHeight = 512;
 

@@ -8,6 +8,7 @@
 #include "dressup/catalogue/wear_categories.hpp"
 #include "engine/data/protected_map.hpp"
 #include "frame/analytics/send_event.hpp"
+#include "frame/settings/get_setting.hpp"
 #include "frame/utils/dlog.hpp"
 
 namespace {
@@ -75,17 +76,16 @@ std::optional<json> unpack(const Key& key, const json& v, std::string& error) {
           return std::nullopt;
         }
       }
-      json out = json::array();
-      if (list.is_array()) {
-        for (const json& item : list) {
-          auto n = wholeNumber(item);
-          if (!n) break;
-          out.push_back(*n);
-        }
-        if (out.size() == list.size()) return out;
+      if (!list.is_array()) {
+        error = "\"" + key.name + "\" is not a list of numbers";
+        return std::nullopt;
       }
-      error = "\"" + key.name + "\" is not a list of numbers";
-      return std::nullopt;
+      // An item that is no number is dropped; the others are the player's and stay.
+      json out = json::array();
+      for (const json& item : list)
+        if (auto n = wholeNumber(item)) out.push_back(*n);
+      if (out.size() != list.size()) error = "\"" + key.name + "\" holds items that are not numbers";
+      return out;
     }
   }
   return std::nullopt;
@@ -162,15 +162,18 @@ void oLikesThingsController::onDestroy() { dlog(game(), "likes store destroyed")
 
 void oLikesThingsController::load() {
   Game& game = this->game();
-  engine::Files& files = game.files();
   engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
-  std::optional<json> file = engine::ProtectedMap::load(files, kLikesThingsFile, &status);
+  std::optional<json> file = loadMapFile(game, kLikesThingsFile, &status);
 
   std::string errors;
   auto fail = [&](const std::string& e) { errors += (errors.empty() ? "" : "; ") + e; };
-  // A file that failed its check has already been kept aside by the map loader.
+  // A file that failed its check has already been kept aside (and reported) by the map loader.
+  // One that could not be moved aside is the only copy of the progress: the loader blocked it,
+  // so the defaults stand in for this run and nothing is written over it.
   if (status == engine::ProtectedMap::Status::Corrupt)
     fail(std::string(kLikesThingsFile) + " failed its check");
+  if (status == engine::ProtectedMap::Status::Blocked)
+    fail(std::string(kLikesThingsFile) + " could not be read nor kept aside");
 
   // Keys the table does not know are kept as they are.
   json map = file && file->is_object() ? *file : json::object();
@@ -182,21 +185,21 @@ void oLikesThingsController::load() {
       continue;
     }
     std::string error;
-    if (auto value = unpack(key, *it, error)) {
-      *it = std::move(*value);
-    } else {
-      fail(error);
-      *it = defaultValue(key);
-    }
+    std::optional<json> value = unpack(key, *it, error);
+    if (!error.empty()) fail(error);
+    *it = value ? std::move(*value) : defaultValue(key);
   }
   savedData = std::move(map);
   if (errors.empty()) return;
 
-  // The player keeps what could be read; the damaged file stays beside the sound one.
+  // The player keeps what could be read; the damaged file stays beside the sound one. When it
+  // cannot be kept it is blocked and stays the only copy.
   send_event(game, "crash", errors);
-  game.console().line("likes: " + errors + "; defaults taken, file kept aside");
-  if (status != engine::ProtectedMap::Status::Corrupt) files.keepAside(kLikesThingsFile);
-  if (!engine::ProtectedMap::save(files, kLikesThingsFile, fileForm(savedData)))
+  if (status == engine::ProtectedMap::Status::Blocked) return;
+  if (status == engine::ProtectedMap::Status::Ok &&
+      !keepDamagedFile(game, kLikesThingsFile, errors + "; defaults taken for them"))
+    return;
+  if (!saveMapFile(game, kLikesThingsFile, fileForm(savedData)))
     game.console().line("likes: could not save " + std::string(kLikesThingsFile));
 }
 
@@ -243,7 +246,7 @@ bool oLikesThingsController::fnSave() {
   }
   savedData = fileForm(std::move(map));
   saved_ = true;
-  if (engine::ProtectedMap::save(game().files(), kLikesThingsFile, savedData)) return true;
+  if (saveMapFile(game(), kLikesThingsFile, savedData)) return true;
   game().console().line("likes: could not save " + std::string(kLikesThingsFile));
   return false;
 }

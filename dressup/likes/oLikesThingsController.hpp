@@ -6,8 +6,10 @@
 //
 // The file is read when the store is created; the fields are filled from it one frame later.
 // A damaged file never stops the game: every key that is missing or cannot be read takes its
-// default, the file is kept aside as "<file>.bad", a sound file is written in its place and the
-// analytics hear of it ("crash" with the error text).
+// default (a list keeps its items that are numbers), the file is kept aside as "<file>.bad", a
+// sound file is written in its place and the analytics hear of it ("crash" with the error text).
+// A damaged file that cannot be kept aside is the only copy of the progress: it is never written
+// over in that run (the store starts from what it could read, and its saves report false).
 #include <array>
 #include <map>
 #include <string>

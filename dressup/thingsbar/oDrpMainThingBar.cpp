@@ -93,9 +93,7 @@ void oDrpMainThingBar::fnShow() {
       shop->mt_enable = false;
     }
   // A missing file is no coin thing bought.
-  purchasedMonetThings = nlohmann::json::object();
-  if (auto map = loadMapFile(game, kShopItemsFile); map && map->is_object())
-    purchasedMonetThings = std::move(*map);
+  purchasedMonetThings = loadShopItems(game);
   alarm[kRefillAlarm] = 1;
   alarm[kSlideInAlarm] = 2;
 }

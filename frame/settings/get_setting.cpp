@@ -1,8 +1,10 @@
 #include "frame/settings/get_setting.hpp"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/data/protected_map.hpp"
 #include "engine/platform/clock.hpp"
@@ -25,6 +27,59 @@ std::optional<int> soundRun(const nlohmann::json& map) {
   const double run = it->get<double>();
   if (!std::isfinite(run) || run < 0 || run > kMaxRun || run != std::floor(run)) return std::nullopt;
   return static_cast<int>(run);
+}
+
+// A whole number from lo to hi.
+bool wholeIn(const nlohmann::json& v, double lo, double hi) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  return std::isfinite(d) && d >= lo && d <= hi && d == std::floor(d);
+}
+
+// The keys of a loaded bookkeeping map whose values no save of the game writes, each put back to
+// its default; the damage as text (empty when there was none).
+using ValueRule = bool (*)(const nlohmann::json&);
+std::string repairValues(nlohmann::json& map, const nlohmann::json& defaults,
+                         std::initializer_list<std::pair<const char*, ValueRule>> rules) {
+  std::string damage;
+  for (const auto& [key, sound] : rules) {
+    auto it = map.find(key);
+    if (it == map.end() || sound(*it)) continue;
+    damage += (damage.empty() ? "" : ", ") + std::string("\"") + key + "\" " + it->dump();
+    if (defaults.contains(key)) {
+      *it = defaults[key];
+    } else {
+      map.erase(it);
+    }
+  }
+  return damage;
+}
+
+// "upd.map": counts, a 0/1 flag and a date-time the engine's calendar holds.
+std::string repairUpdMap(nlohmann::json& map) {
+  return repairValues(
+      map, defaultUpdMap(),
+      {{"flexible_start", [](const nlohmann::json& v) { return wholeIn(v, 0, 1e6); }},
+       {"immediate_start", [](const nlohmann::json& v) { return wholeIn(v, 0, 1); }},
+       {"last_showFlex", [](const nlohmann::json& v) {
+          if (!v.is_number()) return false;
+          const double d = v.get<double>();
+          return std::isfinite(d) && d >= engine::dateCreate(1, 1, 1, 0, 0, 0) &&
+                 d <= engine::dateCreate(9999, 12, 31, 23, 59, 59);
+        }}});
+}
+
+// "metrica.json": the version and install marker are texts ("inst" or "reinst"); the rest is
+// worked out again at every start, but holds what the game writes.
+std::string repairMetrica(nlohmann::json& map) {
+  const nlohmann::json defaults = {{"inst/reinst", "inst"}};
+  return repairValues(
+      map, defaults,
+      {{"version", [](const nlohmann::json& v) { return v.is_string(); }},
+       {"inst/reinst", [](const nlohmann::json& v) { return v == "inst" || v == "reinst"; }},
+       {"session", [](const nlohmann::json& v) { return v == "1st_session" || v == "all_sessions"; }},
+       {"langSelectFirstEnter", [](const nlohmann::json& v) { return v.is_boolean(); }},
+       {"mainMenuFirstTap", [](const nlohmann::json& v) { return v.is_boolean(); }}});
 }
 
 bool truthy(const nlohmann::json& map, std::string_view key, bool fallback) {
@@ -75,10 +130,12 @@ nlohmann::json defaultUpdMap() {
           {"last_showFlex", engine::dateCreate(2001, 6, 12, 10, 49, 15)}};
 }
 
-std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file) {
+std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file,
+                                          engine::ProtectedMap::Status* statusOut) {
   Globals& g = game.globals;
   engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
   auto map = engine::ProtectedMap::load(game.files(), file, &status);
+  if (statusOut) *statusOut = status;
   const std::string name(file);
   if (status == engine::ProtectedMap::Status::Corrupt) {
     game.console().line("settings: " + name + " could not be read; kept aside as " + name +
@@ -87,6 +144,29 @@ std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file) {
     game.console().line("settings: " + name + " could not be read nor kept aside; it is not saved");
   }
   return map;
+}
+
+bool keepDamagedFile(Game& game, std::string_view file, std::string_view what) {
+  Globals& g = game.globals;
+  const std::string name(file), bad = name + std::string(engine::Files::kBadSuffix);
+  if (g.blockedFiles.count(file) != 0) return false;
+  const std::optional<std::string> text = game.files().readSaveText(file);
+  if (text && !game.files().writeText(bad, *text)) {
+    g.blockedFiles.insert(name);
+    game.console().line("settings: " + name + " holds " + std::string(what) +
+                        "; it could not be kept aside and is not saved");
+    return false;
+  }
+  // A package copy is never written over: there is nothing of the player's to keep.
+  game.console().line("settings: " + name + " holds " + std::string(what) +
+                      (text ? "; kept aside as " + bad : "; sound values taken"));
+  return true;
+}
+
+bool putDamagedFileAside(Game& game, std::string_view file, std::string_view what) {
+  if (!keepDamagedFile(game, file, what)) return false;
+  game.files().remove(file);
+  return true;
 }
 
 bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map) {
@@ -108,6 +188,10 @@ void get_setting(Game& game) {
   auto upd = loadMapFile(game, kUpdFile);
   if (upd) {
     g.updMap = std::move(*upd);
+    // Values no save writes take their defaults; the file as it was is kept (the save below
+    // replaces it).
+    if (const std::string damage = repairUpdMap(g.updMap); !damage.empty())
+      (void)keepDamagedFile(game, kUpdFile, damage);
     g.updMap["immediate_start"] = 0;
   } else {
     g.updMap = defaultUpdMap();
@@ -122,12 +206,8 @@ void get_setting(Game& game) {
   if (!run) {
     // A launch count no launch could have left: the file is kept aside as it was, and the
     // count goes on as if one launch had come before (the file was there, after all).
-    game.console().line("settings: " + std::string(kSettingFile) + " holds the launch count " +
-                        g.setting["run"].dump() + "; kept aside as " + std::string(kSettingFile) +
-                        std::string(engine::Files::kBadSuffix));
-    if (!game.files().keepAside(kSettingFile) && g.blockedFiles.emplace(kSettingFile).second)
-      game.console().line("settings: " + std::string(kSettingFile) +
-                          " could not be kept aside; it is not saved");
+    // The damaged file stays in place until the sound one replaces it at the end of the start.
+    (void)keepDamagedFile(game, kSettingFile, "the launch count " + g.setting["run"].dump());
     run = 1;
   }
   g.run_count = *run + 1;
@@ -146,6 +226,8 @@ void get_setting(Game& game) {
   auto metrica = loadMapFile(game, kMetricaFile);
   if (metrica) {
     g.metrica = std::move(*metrica);
+    if (const std::string damage = repairMetrica(g.metrica); !damage.empty())
+      (void)keepDamagedFile(game, kMetricaFile, damage);
   } else {
     g.metrica = {{"version", std::string(kGameVersion)}, {"inst/reinst", "inst"}};
   }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/protected_map.hpp"
 #include "frame/settings/saveSettings.hpp"
 
 class Game;
@@ -23,7 +24,18 @@ void get_setting(Game& game);
 
 // A protected map file of the save area (these three, and others kept the same way): nullopt
 // when missing or unreadable; an unreadable one is kept aside or blocked as above, and reported.
-std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file);
+// `status`, when given, tells which of these it was.
+std::optional<nlohmann::json> loadMapFile(Game& game, std::string_view file,
+                                          engine::ProtectedMap::Status* status = nullptr);
+// A map file that loaded but holds values no save of the game writes (`what` says which): one
+// console line, and a copy of the file as it is kept as "<file>.bad" before anything replaces it.
+// True when the caller may write a sound map in its place; false when the copy could not be
+// made: the file is then blocked like an unreadable one. The damaged file itself stays in place
+// until the sound map replaces it, so a kill at any moment leaves one of the two.
+[[nodiscard]] bool keepDamagedFile(Game& game, std::string_view file, std::string_view what);
+// The same for a file whose damage means what no file means: after the copy the file itself
+// goes, so it is reported once. False (and blocked, left as it is) when the copy failed.
+[[nodiscard]] bool putDamagedFileAside(Game& game, std::string_view file, std::string_view what);
 // Saves the map unless the file is blocked. False when nothing was written.
 [[nodiscard]] bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map);
 // Reports a failed save of the file on the console (saved = the save's result).

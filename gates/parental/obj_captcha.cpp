@@ -18,6 +18,11 @@ void shuffle(engine::Random& random, std::vector<int>& list) {
     std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.irandom(i))]);
 }
 
+bool allDistinct(std::vector<int> list) {
+  std::sort(list.begin(), list.end());
+  return std::adjacent_find(list.begin(), list.end()) == list.end();
+}
+
 }  // namespace
 
 const char* captchaSource(Game& game) {
@@ -39,21 +44,27 @@ void obj_captcha::onCreate() {
   obj = engine::noone;
   ev = -1;
 
-  // 2. The question: the sum never exceeds 10.
+  // 2.-3. The question, the sum never above 10, and four distinct answers, the right one among
+  // them. Sums lean towards 10, so each wrong answer is drawn the way the sum is (a question of
+  // its own), and the four are drawn again together until they differ: then every one of the
+  // four numbers is as likely to be the right one, and no way of choosing by the numbers (the
+  // biggest, the one nearest 10, ...) passes more often than one gate in four.
   engine::Random& random = gm.random();
-  num1 = random.irandomRange(0, 10);
-  num2 = random.irandomRange(0, 10 - num1);
-  num3 = num1 + num2;
+  const auto drawSum = [&random](int* first, int* second) {
+    *first = random.irandomRange(0, 10);
+    *second = random.irandomRange(0, 10 - *first);
+    return *first + *second;
+  };
+  do {
+    num3 = drawSum(&num1, &num2);
+    answers = {num3};
+    for (int k = 0; k < 3; ++k) {
+      int a = 0, b = 0;
+      answers.push_back(drawSum(&a, &b));
+    }
+  } while (!allDistinct(answers));
   task_string = std::to_string(num1) + " + " + std::to_string(num2) + " = ?";
 
-  // 3. Four distinct answers, the right one among them, in random order.
-  answers = {num3};
-  for (int k = 0; k < 3; ++k) {
-    int n = random.irandomRange(0, 10);
-    while (std::find(answers.begin(), answers.end(), n) != answers.end())
-      n = random.irandomRange(0, 10);
-    answers.push_back(n);
-  }
   shuffle(random, answers);
   shuffle(random, answers);
 

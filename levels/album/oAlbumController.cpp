@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dressup/girl/oDrpGirl.hpp"
 #include "frame/analytics/send_event.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/loadSprite.hpp"
@@ -77,7 +78,7 @@ void oAlbumController::makePhotos() {
       continue;
     }
     const std::string portrait = portraitFile(entry->series, entry->index);
-    if (!gm.files().existsInSave(portrait)) continue;
+    if (!drpGirlPortraitSaved(gm, entry->series, entry->index)) continue;
     const auto record = levels->find(levelKey(entry->series, entry->index));
     if (record == levels->end()) {
       gm.console().line("album: entry " + key + " is of level " + levelKey(entry->series, entry->index) +

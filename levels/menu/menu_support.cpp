@@ -49,7 +49,7 @@ engine::SpriteId loadPortraitSprite(Game& game, int seria, int index, std::strin
   engine::SpriteStore& store = game.sprites();
   const std::string key(cacheName);
   const std::string path = drpGirlPortraitPath(seria, index);
-  if (!game.files().existsInSave(path)) return engine::kNoSprite;
+  if (!drpGirlPortraitSaved(game, seria, index)) return engine::kNoSprite;
   // The name may already hold this visit's picture of the level (the portrait, or the preset
   // girl that stood in for an unreadable one).
   if (auto it = g.spriteCache.find(key); it != g.spriteCache.end() && store.exists(it->second))

@@ -6,6 +6,7 @@
 #include "frame/settings/get_setting.hpp"
 #include "frame/settings/saveSettings.hpp"
 #include "shop/countdown/three_hour_countdown.hpp"
+#include "shop/sale/sale_target.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ void menuSalePeriod(Game& game) {
   Globals& g = game.globals;
   if (!g.setting.is_object()) g.setting = nlohmann::json::object();
   const double now = game.clock().now();
-  const std::optional<nlohmann::json> target = loadMapFile(game, kThingsTimerTargetFile);
+  const std::optional<nlohmann::json> target = loadSaleTarget(game);
   const auto initTimer = g.setting.find("shopInitTimer");
   const bool started = initTimer != g.setting.end() && initTimer->is_boolean() && initTimer->get<bool>();
 

@@ -1,5 +1,8 @@
 #include "shop/bonus/obj_dailyBonus.hpp"
 
+#include <cmath>
+#include <string>
+
 #include "engine/data/protected_map.hpp"
 #include "engine/platform/clock.hpp"
 #include "frame/coins/add_fly_money.hpp"
@@ -11,6 +14,22 @@ namespace {
 
 bool isNumber(const nlohmann::json& map, const char* key) {
   return map.contains(key) && map[key].is_number();
+}
+
+// A whole number from lo to hi.
+bool inRange(const nlohmann::json& map, const char* key, double lo, double hi) {
+  if (!isNumber(map, key)) return false;
+  const double v = map[key].get<double>();
+  return v >= lo && v <= hi && v == std::floor(v);
+}
+
+// What is wrong with a saved date, or empty when it is sound. A missing "day" is sound (the day
+// rule is skipped); a date no take could have written is not.
+std::string dateDamage(const nlohmann::json& saved) {
+  if (saved.contains("day") && !inRange(saved, "day", 1, 31)) return "a day that is none";
+  if (!inRange(saved, "month", 1, 12)) return "a month that is none";
+  if (!inRange(saved, "year", 1, 99999)) return "a year that is none";
+  return "";
 }
 
 }  // namespace
@@ -29,10 +48,17 @@ bool obj_dailyBonus::isNewDay() {
   // The very first run keeps the bonus for the prize screen after the first level.
   if (mapNumber(g().setting, "run", 0) == 1) return game().roomName() == "rMgDressupPrize";
 
-  // A file that cannot be read (kept aside by the loader), or one without a usable month or
-  // year, counts as no file: a new day, and the take writes a sound one.
-  const auto saved = engine::ProtectedMap::load(game().files(), kBonusDateFile);
-  if (!saved || !isNumber(*saved, "month") || !isNumber(*saved, "year")) return true;
+  // A file that cannot be read (kept aside by the loader), or one that holds no date, counts as
+  // no file: a new day, and the take writes a sound one. One that cannot be kept aside stays as
+  // it is and gives no bonus: its take could not be saved, so it would come back at every start.
+  engine::ProtectedMap::Status status = engine::ProtectedMap::Status::Missing;
+  const auto saved = loadMapFile(game(), kBonusDateFile, &status);
+  if (status == engine::ProtectedMap::Status::Blocked) return false;
+  if (!saved) return true;
+  if (const std::string damage = dateDamage(*saved); !damage.empty()) {
+    // Kept as "<file>.bad", the file itself goes: it is reported once and reads as none.
+    return putDamagedFileAside(game(), kBonusDateFile, damage);
+  }
 
   // Each field on its own: every later date answers true, the same date false; a clock set back
   // can answer either way. A saved date without a day skips the day rule.
@@ -51,7 +77,7 @@ nlohmann::json obj_dailyBonus::getCurrentDay() {
 
 void obj_dailyBonus::saveCurrentDay() {
   const nlohmann::json day = getCurrentDay();
-  reportUnsaved(game(), engine::ProtectedMap::save(game().files(), kBonusDateFile, day), kBonusDateFile);
+  reportUnsaved(game(), saveMapFile(game(), kBonusDateFile, day), kBonusDateFile);
   debugLog(game(), day.dump());
 }
 

@@ -1,6 +1,8 @@
 #include "shop/gift/obj_shopTimer.hpp"
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/platform/clock.hpp"
 #include "frame/settings/get_setting.hpp"
@@ -15,6 +17,25 @@ std::string clockText(int h, int m, int s) {
 }
 
 std::string spanText(const countdown::Span& s) { return clockText(s.hours, s.minutes, s.seconds); }
+
+// What is wrong with a saved cooldown end, or empty when it is one a game wrote: whole numbers,
+// a day of the month, minutes and seconds of an hour, and an hour of the day (an older game let
+// it run on past 23 by the length of a cooldown; such an end is simply over).
+std::string cooldownDamage(const nlohmann::json& map) {
+  const struct {
+    const char* key;
+    int lo, hi;
+  } fields[] = {{"day", 1, 31}, {"hour", 0, 23 + countdown::kPeriodHours}, {"min", 0, 59}, {"sec", 0, 59}};
+  for (const auto& f : fields) {
+    const auto it = map.find(f.key);
+    if (it == map.end()) return std::string("no \"") + f.key + "\"";
+    const bool whole = it->is_number_integer() ||
+                       (it->is_number_float() && it->get<double>() == std::floor(it->get<double>()));
+    if (!whole || it->get<double>() < f.lo || it->get<double>() > f.hi)
+      return std::string("\"") + f.key + "\" " + it->dump();
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -38,8 +59,13 @@ void obj_shopTimer::init(engine::InstanceId entity, bool isNew) {
     save_timer();
     return;
   }
-  // 3. No file, or one that cannot be read as a map: no cooldown.
+  // 3. No file, or one that cannot be read as a map: no cooldown. One that holds no end is
+  // reported and kept aside (one that cannot be kept aside stays as it is); it is over below.
   const std::optional<nlohmann::json> saved = loadMapFile(game, kPrizeTimerFile);
+  if (saved) {
+    if (const std::string damage = cooldownDamage(*saved); !damage.empty())
+      (void)putDamagedFileAside(game, kPrizeTimerFile, damage);
+  }
   if (!saved) {
     setTileBlocked(false);
     destroy();

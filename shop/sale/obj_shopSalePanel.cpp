@@ -10,6 +10,7 @@
 #include "shop/countdown/three_hour_countdown.hpp"
 #include "shop/sale/obj_shopUpdateBtn.hpp"
 #include "shop/sale/obj_shop_sale_label.hpp"
+#include "shop/sale/sale_target.hpp"
 #include "shop/sale/scDressupGetSaleThings.hpp"
 #include "shop/screen/obj_shopVideoPanel.hpp"
 #include "shop/screen/shop_items.hpp"
@@ -34,7 +35,7 @@ int startColour(int category, int attachmentIndex) {
 
 void obj_shopSalePanel::onCreate() {
   spBlockPanel = loadSprite(game(), "sprites/menu/shopNew/big_soon.png", "BlockedPanel");
-  if (auto map = loadMapFile(game(), kShopItemsFile)) purchasedMonetThings = std::move(*map);
+  purchasedMonetThings = loadShopItems(game());
 }
 
 obj_shopUpdateBtn* obj_shopSalePanel::refreshButton() const { return game().get<obj_shopUpdateBtn>(updateBtn); }
@@ -48,8 +49,7 @@ void obj_shopSalePanel::onAlarm(int index) {
 void obj_shopSalePanel::init_sale_things() {
   // 1., 2.
   for (auto& list : currentSaleThings) list.clear();
-  purchasedMonetThings = nlohmann::json::object();
-  if (auto map = loadMapFile(game(), kShopItemsFile)) purchasedMonetThings = std::move(*map);
+  purchasedMonetThings = loadShopItems(game());
   // 3.
   for (std::size_t t = 0; t < kSaleTierNames.size(); ++t) {
     for (stSaleThing thing : scDressupGetSaleThings(kSaleTierNames[t])) {
@@ -118,8 +118,21 @@ SaleSelection obj_shopSalePanel::update_sale_clothes() {
 }
 
 std::optional<SaleSelection> obj_shopSalePanel::readSelection() {
-  const auto text = game().files().readText(kCurrentSaleThingsFile);
-  if (!text) return std::nullopt;
+  engine::Files& files = game().files();
+  const auto text = files.readText(kCurrentSaleThingsFile);
+  if (!text) {
+    // Something that cannot be read stands in its place (a folder, a file it may not open): it
+    // is moved aside, so that the new selection can be saved.
+    if (files.presentInSave(kCurrentSaleThingsFile)) {
+      const std::string file(kCurrentSaleThingsFile);
+      game().console().line("shop: the saved sale selection " + file + " could not be read; " +
+                            (files.keepAside(kCurrentSaleThingsFile)
+                                 ? "kept aside as " + file + std::string(engine::Files::kBadSuffix)
+                                 : std::string("it could not be kept aside")) +
+                            "; a new one is made");
+    }
+    return std::nullopt;
+  }
   std::optional<SaleSelection> slots = parseSaleSelection(*text);
   if (!slots) {
     game().console().line("shop: the saved sale selection is damaged; a new one is made");
@@ -155,7 +168,9 @@ void obj_shopSalePanel::init(bool refresh) {
   init_sale_things();
   // 3. A saved selection that cannot be read or fails its check is replaced by a new one.
   std::optional<SaleSelection> saved;
-  if (!refresh && game.files().exists(kCurrentSaleThingsFile)) saved = readSelection();
+  if (!refresh && (game.files().exists(kCurrentSaleThingsFile) ||
+                   game.files().presentInSave(kCurrentSaleThingsFile)))
+    saved = readSelection();
   currentSlots = saved ? std::move(*saved) : update_sale_clothes();
   // 4.
   auto* caption = game.get<obj_shop_sale_label>(caption_);
@@ -254,7 +269,7 @@ void obj_shopSalePanel::init_timer_data() {
   // No saved end: the new button's 0:00:00 runs out at its first tick.
   if (!game.files().exists(kThingsTimerTargetFile)) return;
   // One that cannot be read holds no end: the period is over.
-  const nlohmann::json target = loadMapFile(game, kThingsTimerTargetFile).value_or(nlohmann::json::object());
+  const nlohmann::json target = loadSaleTarget(game).value_or(nlohmann::json::object());
   if (auto* button = refreshButton()) button->init(get_current_timer(), target);
 }
 

@@ -39,7 +39,7 @@ void obj_shopController::build() {
   // even be moved aside stays in place, and this visit sells nothing rather than lose purchases.
   savedPurchases = nlohmann::json::object();
   g.blockedFiles.erase(std::string(kShopItemsFile));
-  if (auto map = loadMapFile(game, kShopItemsFile)) savedPurchases = std::move(*map);
+  savedPurchases = loadShopItems(game);
   purchasesSavable_ = g.blockedFiles.count(kShopItemsFile) == 0;
   // 2. Before the tiles: the gift tile asks it whether a collectible is left.
   manager_ = game.create<obj_shopAdsManager>(0, 0, 0).id();

@@ -35,22 +35,43 @@ TEST(AppOptions, ParsesEveryOptionAndRefusesBadValues) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_TRUE(o.openLinks);
 
+  // Values the system could give, or that mean something to the game, are taken as they are.
+  for (const char* lang : {"XX", "ru", "pt_BR", "de_DE.UTF-8", "sr@latin", "zh-Hant"}) {
+    AppOptions good;
+    ASSERT_TRUE(parse({"--lang", lang}, &good, &err)) << lang << ": " << err;
+    EXPECT_EQ(good.language, lang);
+  }
+  AppOptions longest;
+  ASSERT_TRUE(parse({"--frames", "2147483647"}, &longest, &err)) << err;
+  EXPECT_EQ(longest.frames, 2147483647);
+
   struct Bad {
     std::vector<std::string> args;
+    std::string message;  // part of the error text
   };
-  for (const Bad& b : std::vector<Bad>{{{"--os", "plan9"}},
-                                       {{"--window", "800"}},
-                                       {{"--window", "10x10"}},
-                                       {{"--frames", "-3"}},
-                                       {{"--frames"}},
-                                       {{"--seed", "x"}},
-                                       {{"--package", ""}},
-                                       {{"--package"}},
-                                       {{"--what"}}}) {
+  for (const Bad& b : std::vector<Bad>{{{"--os", "plan9"}, "--os"},
+                                       {{"--window", "800"}, "--window"},
+                                       {{"--window", "10x10"}, "--window"},
+                                       {{"--frames", "-3"}, "--frames"},
+                                       {{"--frames", "2147483648"}, "from 0 to 2147483647"},
+                                       {{"--frames", "99999999999999999999"}, "--frames"},
+                                       {{"--frames"}, "--frames needs a value"},
+                                       {{"--seed", "x"}, "--seed"},
+                                       {{"--package", ""}, "--package"},
+                                       {{"--package"}, "--package"},
+                                       {{"--save-dir", ""}, "--save-dir needs a folder"},
+                                       {{"--lang", ""}, "bad --lang \"\": a language code"},
+                                       {{"--lang", "../../etc/passwd"}, "bad --lang \"../../etc/passwd\""},
+                                       {{"--lang", "e"}, "bad --lang"},
+                                       {{"--lang", "de\n"}, "bad --lang \"de\\x0a\""},
+                                       {{"--lang", "d\x1b[2Je"}, "bad --lang \"d\\x1b[2Je\""},
+                                       {{"--lang", "\xc3\x28"}, "bad --lang \"\\xc3(\""},
+                                       {{"--lang", "d\xe9"}, "bad --lang"},
+                                       {{"--what"}, "unknown argument --what"}}) {
     AppOptions bad;
     std::string e;
-    EXPECT_FALSE(parse(b.args, &bad, &e)) << b.args[0];
-    EXPECT_FALSE(e.empty());
+    EXPECT_FALSE(parse(b.args, &bad, &e)) << ::testing::PrintToString(b.args);
+    EXPECT_NE(e.find(b.message), std::string::npos) << e;
   }
 }
 

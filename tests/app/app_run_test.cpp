@@ -22,9 +22,10 @@ struct RunResult {
   std::string output;
 };
 
-RunResult runGame(const std::string& args) {
+// `env` goes before the binary (e.g. "env -u DISPLAY ").
+RunResult runGame(const std::string& args, const std::string& env = "") {
   RunResult r;
-  const std::string cmd = std::string("'") + GAME_BINARY + "' " + args + " 2>&1";
+  const std::string cmd = env + "'" + GAME_BINARY + "' " + args + " 2>&1";
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -88,6 +89,44 @@ TEST(AppRun, ReportsAnUnwritableSaveAreaAndAMissingPackage) {
     EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
   }
   EXPECT_EQ(runGame("--headless --frames 5 --package ''").status >> 8, 2);
+}
+
+// A bad value on the command line is told with the usage and ends the run with code 2 before
+// anything starts.
+TEST(AppRun, BadValuesOnTheCommandLineEndWithCode2) {
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--lang ''", "bad --lang \"\": a language code"},
+      {"--lang '../../etc/passwd'", "bad --lang \"../../etc/passwd\""},
+      {"--lang \"$(printf 'de\\001')\"", "bad --lang \"de\\x01\""},
+      {"--lang \"$(printf '\\377\\376')\"", "bad --lang \"\\xff\\xfe\""},
+      {"--save-dir ''", "--save-dir needs a folder"},
+      {"--frames 2147483648", "bad --frames \"2147483648\": a number of frames from 0 to 2147483647"},
+      {"--package ''", "--package needs a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    // A bad value taken as good would run a few frames (or, for --frames, until the time-out).
+    const RunResult r = runGame(std::string("--headless --frames 3 ") + c.args, "timeout 30 ");
+    EXPECT_EQ(r.status >> 8, 2) << r.output;
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("usage: dressup_game"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("room:"), std::string::npos) << "nothing started: " << r.output;
+  }
+}
+
+// A run in a window with no display to open it on says so and ends at once; it never falls back
+// on a window-less video driver.
+TEST(AppRun, AWindowedRunWithNoDisplaySaysSoAndEnds) {
+  TempDir save;
+  const RunResult r = runGame("--frames 30 --save-dir '" + save.path().string() + "'",
+                              "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(r.status >> 8, 1) << r.output;
+  EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("room:"), std::string::npos) << r.output;
 }
 
 TEST(AppRun, ReportsAReadOnlySaveArea) {

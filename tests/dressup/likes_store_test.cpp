@@ -2,6 +2,7 @@
 // file through a save and a restart, and damaged save files that never stop the game.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,7 @@ TEST(LikesStore, DamagedFilesTakeDefaultsForWhatCannotBeReadAndTheGameGoesOn) {
   wrongKinds.likes = 0;
   wrongKinds.firstSuperPrize = false;
   wrongKinds.lastOpenThing2 = kNone;
-  wrongKinds.dress = {};
+  wrongKinds.dress = {4, 9};
   Expect noLikes;
   noLikes.likes = 0;
   const std::vector<Case> cases = {
@@ -244,7 +245,7 @@ TEST(LikesStore, DamagedFilesTakeDefaultsForWhatCannotBeReadAndTheGameGoesOn) {
          m["likes"] = "many";
          m["receivedFirstSuperPrize"] = "yes";
          m["lastOpenThing2"] = json::array({1});
-         m["receivedCollectiblesDress"] = "[4,\"nine\"]";
+         m["receivedCollectiblesDress"] = "[4,\"nine\",9]";  // the numbers stay
        },
        "", wrongKinds, {"likes", "receivedFirstSuperPrize", "lastOpenThing2",
                         "receivedCollectiblesDress"}},
@@ -294,6 +295,73 @@ TEST(LikesStore, DamagedFilesTakeDefaultsForWhatCannotBeReadAndTheGameGoesOn) {
     } else {
       EXPECT_EQ(w.t.readSaved(kLikesThingsFile), before) << "a whole file is not rewritten";
     }
+  }
+}
+
+// A damaged file that cannot be kept aside ("<file>.bad" is taken by a folder) is the only copy
+// of the progress: the store reports it and starts from what it could read, and no save of the
+// run writes over it.
+TEST(LikesStore, ADamagedFileThatCannotBeKeptAsideIsNeverWrittenOver) {
+  struct Case {
+    const char* name;
+    std::string rawText;  // these bytes in place of the file; empty: the sound file with bad likes
+    int likes, superLikes;
+    const char* crashWord;
+  };
+  const Case cases[] = {
+      {"a file that fails its check", "EKVM1 12 00000000\nbm90IGEgbWFw\n", 0, 0, "kept aside"},
+      {"a file with a key of the wrong kind", "", 0, 7, "likes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreWorld w;
+    engine::Files& files = w.t->files();
+    if (c.rawText.empty()) {
+      json m = soundFile();
+      m["likes"] = "many";
+      ASSERT_TRUE(engine::ProtectedMap::save(files, kLikesThingsFile, m));
+    } else {
+      ASSERT_TRUE(files.writeText(kLikesThingsFile, c.rawText));
+    }
+    ASSERT_TRUE(files.writeText(std::string(kLikesThingsFile) + ".bad/keep", "x"));
+    const std::string before = *w.t.readSaved(kLikesThingsFile);
+
+    oLikesThingsController& s = w.store();
+    EXPECT_EQ(s.likes, c.likes);
+    EXPECT_EQ(s.superLikes, c.superLikes);
+    const std::vector<std::string> crashes = w.crashes();
+    ASSERT_EQ(crashes.size(), 1u) << "the damage is reported";
+    EXPECT_NE(crashes[0].find(c.crashWord), std::string::npos) << crashes[0];
+    EXPECT_TRUE(w.t.logged("could not be kept aside") || w.t.logged("nor kept aside"));
+
+    s.likes = 25;
+    s.receivedCollectibles[cat(W::hair)].push_back(3);
+    EXPECT_FALSE(s.fnSave()) << "a save over the only copy is refused";
+    EXPECT_EQ(w.t.readSaved(kLikesThingsFile), before) << "the file is as it was";
+  }
+}
+
+// The sound file that replaces a damaged one cannot be written (or the game is killed before it
+// is): the damaged file is still there beside its copy, and the next start reads the same progress.
+TEST(LikesStore, AFailedWriteOfTheSoundFileLosesNothing) {
+  StoreWorld w;
+  engine::Files& files = w.t->files();
+  json m = soundFile();
+  m["likes"] = "many";
+  ASSERT_TRUE(engine::ProtectedMap::save(files, kLikesThingsFile, m));
+  const std::string before = *w.t.readSaved(kLikesThingsFile);
+  const std::filesystem::path target = *files.savePath(kLikesThingsFile);
+  files.setBeforeRenameHook([&](const std::filesystem::path&, const std::filesystem::path& to) { return to != target; });
+
+  oLikesThingsController* s = &w.store();
+  EXPECT_EQ(w.t.readSaved(kLikesThingsFile), before);
+  EXPECT_EQ(w.t.readSaved(std::string(kLikesThingsFile) + ".bad"), before);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run == 0 ? "as loaded" : "after a restart");
+    EXPECT_EQ(s->superLikes, 7);
+    EXPECT_EQ(s->receivedPrizes, (std::vector<int>{-4, -4}));
+    EXPECT_EQ(s->receivedCollectibles.at(cat(W::dress)), (std::vector<int>{4, 9}));
+    s = &w.restart(*s);
   }
 }
 

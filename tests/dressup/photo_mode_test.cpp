@@ -334,8 +334,10 @@ TEST(PhotoMode, APortraitThatCannotBeWrittenLeavesTheLevelComplete) {
   Globals& gl = p.s.t.g();
   const std::string key = levelKey(gl.levelSeria, gl.levelIndex);
   const std::string portrait = drpGirlPortraitPath(gl.levelSeria, gl.levelIndex);
-  // A folder where the portrait file should go: the write fails.
-  std::filesystem::create_directories(p.s.t.saveDir().path() / portrait);
+  const std::filesystem::path target = p.s.t.saveDir().path() / portrait;
+  // The portrait's write fails at its rename.
+  p.s.game().files().setBeforeRenameHook(
+      [&](const std::filesystem::path&, const std::filesystem::path& to) { return to != target; });
   p.s.tapOn(*p.take);
   ASSERT_TRUE(p.s.t.stepUntil([&] { return p.s.data->spLevelFinishedGirl.valid(); }, 60));
   p.s.t.step(1);
@@ -346,6 +348,21 @@ TEST(PhotoMode, APortraitThatCannotBeWrittenLeavesTheLevelComplete) {
   EXPECT_EQ((*saved)[key]["complete"], true);
   ASSERT_TRUE(
       p.s.t.stepUntil([&] { return gl.room_next_ == p.s.game().roomId("rMgDressupPrize"); }, 30));
+}
+
+// A folder where the portrait file should go is reported and moved aside, and the portrait saved.
+TEST(PhotoMode, AFolderInPlaceOfThePortraitIsMovedAside) {
+  PhotoScreen p;
+  Globals& gl = p.s.t.g();
+  const std::string portrait = drpGirlPortraitPath(gl.levelSeria, gl.levelIndex);
+  std::filesystem::create_directories(p.s.t.saveDir().path() / portrait / "inside");
+  p.s.tapOn(*p.take);
+  ASSERT_TRUE(p.s.t.stepUntil([&] { return p.s.data->spLevelFinishedGirl.valid(); }, 60));
+  p.s.t.step(1);
+  EXPECT_TRUE(p.s.t.logged("girl: the portrait " + portrait + " is not a file; kept aside as " + portrait + ".bad"));
+  EXPECT_FALSE(p.s.t.logged("girl: could not save the portrait"));
+  EXPECT_TRUE(p.s.game().files().existsInSave(portrait));
+  EXPECT_TRUE(p.s.game().files().dirExistsInSave(portrait + ".bad/inside"));
 }
 
 }  // namespace

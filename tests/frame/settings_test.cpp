@@ -162,6 +162,65 @@ TEST(GetSetting, DamagedOrUnreadableFilesAreKeptAsideAndReported) {
   }
 }
 
+// A bookkeeping file that reads well but holds values no save writes: one console line, the file
+// as it was kept as "<file>.bad", the values put back to their defaults and the rest kept.
+TEST(GetSetting, ValuesNoSaveWritesAreReportedAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::string_view file;
+    nlohmann::json values;  // over a sound map of the file
+    bool damaged;
+  };
+  const nlohmann::json flex = engine::dateCreate(2026, 6, 1, 8, 0, 0);
+  const Case cases[] = {
+      {"upd.map as the game writes it", kUpdFile, {{"flexible_start", 3}, {"last_showFlex", flex}}, false},
+      {"a count as text", kUpdFile, {{"flexible_start", "3"}}, true},
+      {"a count of 1e30", kUpdFile, {{"flexible_start", 1e30}}, true},
+      {"a negative count", kUpdFile, {{"flexible_start", -2}}, true},
+      {"a flag of 7", kUpdFile, {{"immediate_start", 7}}, true},
+      {"a date-time as a list", kUpdFile, {{"last_showFlex", {1, 2}}}, true},
+      {"a date-time of 1e300", kUpdFile, {{"last_showFlex", 1e300}}, true},
+      {"metrica.json as the game writes it", kMetricaFile, {{"inst/reinst", "reinst"}}, false},
+      {"an install marker that is neither", kMetricaFile, {{"inst/reinst", "x"}}, true},
+      {"an install marker as a number", kMetricaFile, {{"inst/reinst", 1}}, true},
+      {"a version as a number", kMetricaFile, {{"version", 166}}, true},
+      {"a session as a truth", kMetricaFile, {{"session", true}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    const std::string file(c.file), bad = file + ".bad";
+    nlohmann::json map = c.file == kUpdFile
+                             ? defaultUpdMap()
+                             : nlohmann::json{{"version", "1.6.6"}, {"inst/reinst", "inst"},
+                                              {"session", "1st_session"}, {"langSelectFirstEnter", true},
+                                              {"mainMenuFirstTap", false}};
+    for (const auto& [key, value] : c.values.items()) map[key] = value;
+    ASSERT_TRUE(engine::ProtectedMap::save(t->files(), file, map));
+    const std::optional<std::string> before = t.readSaved(file);
+    get_setting(t.game());
+    EXPECT_EQ(linesStartingWith(t, "settings: " + file + " holds "), c.damaged ? 1 : 0);
+    EXPECT_EQ(t.readSaved(bad), c.damaged ? before : std::nullopt);
+    const nlohmann::json saved = loadMap(t, file);
+    if (c.file == kUpdFile) {
+      EXPECT_EQ(saved, t.g().updMap);
+      const nlohmann::json defaults = defaultUpdMap();
+      for (const char* key : {"flexible_start", "last_showFlex"}) {
+        const nlohmann::json& expected = c.values.contains(key) && !c.damaged ? c.values[key] : defaults[key];
+        EXPECT_EQ(saved[key], expected) << key;
+      }
+      EXPECT_EQ(saved["immediate_start"], 0);
+    } else {
+      EXPECT_EQ(saved, t.g().metrica);
+      EXPECT_EQ(saved["version"], "1.6.6");
+      EXPECT_EQ(saved["inst/reinst"], c.values.value("inst/reinst", nlohmann::json()) == "reinst" ? "reinst"
+                : c.values.contains("version")                                           ? "reinst"
+                                                                                         : "inst");
+      EXPECT_EQ(saved["session"], "1st_session");
+    }
+  }
+}
+
 // A file that can be neither read nor moved aside is left as it is for the whole run.
 TEST(GetSetting, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
   for (std::string_view file : {kSettingFile, kUpdFile, kMetricaFile}) {

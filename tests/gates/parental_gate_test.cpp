@@ -1,6 +1,10 @@
 // The parental gate: its question and answers, every way it ends, and where its parts stand.
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "frame/dialogs/oDlgNoInetController.hpp"
@@ -55,7 +59,7 @@ struct MenuWithGate {
 };
 
 // A seed whose first question is 0 + 0 = ?.
-constexpr std::uint64_t kZeroSumSeed = 151;
+constexpr std::uint64_t kZeroSumSeed = 62;
 
 }  // namespace
 
@@ -67,7 +71,6 @@ TEST(ParentalGate, QuestionsAndAnswersOverManySeeds) {
   TestGame t(o);
   t.startAt("rm_menu");
   std::set<std::string> questionsSeen;
-  std::set<std::size_t> rightPositions;
   std::uint64_t firstZeroSum = 0;
   for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
     t->random().reseed(seed);
@@ -90,7 +93,6 @@ TEST(ParentalGate, QuestionsAndAnswersOverManySeeds) {
       ASSERT_GE(buttons[i]->num, 0);
       ASSERT_LE(buttons[i]->num, 10);
       labels.insert(buttons[i]->num);
-      if (buttons[i]->num == gate.num3) rightPositions.insert(i);
     }
     ASSERT_EQ(labels.size(), 4u) << "four different numbers";
     ASSERT_EQ(labels.count(gate.num3), 1u) << "one of them the sum";
@@ -102,7 +104,6 @@ TEST(ParentalGate, QuestionsAndAnswersOverManySeeds) {
   EXPECT_EQ(questionsSeen.size(), 66u);
   EXPECT_TRUE(questionsSeen.count("0 + 0 = ?"));
   EXPECT_TRUE(questionsSeen.count("10 + 0 = ?"));
-  EXPECT_EQ(rightPositions.size(), 4u) << "the right answer stands anywhere in the row";
   EXPECT_EQ(firstZeroSum, kZeroSumSeed);
 
   // With that seed the question is 0 + 0 and the three others lie from 1 to 10.
@@ -119,6 +120,103 @@ TEST(ParentalGate, QuestionsAndAnswersOverManySeeds) {
       EXPECT_LE(b->num, 10);
     }
   EXPECT_EQ(others, 3);
+}
+
+// A child who cannot add may still tap by a rule: always the same place, always the biggest
+// number, and so on. Over many gates no such rule passes more than one gate in four (beyond
+// chance), and the right answer's place in the row and its rank among the four numbers are
+// spread evenly (chi-square, 3 degrees of freedom). The last rule is the best one a player could
+// learn from the numbers alone: on the first gates it notes which of each set of four numbers
+// was right most often, and it is scored on the gates after.
+TEST(ParentalGate, NoFixedWayOfTappingPassesMoreThanOneGateInFour) {
+  testing_support::TempDir emptyPackage;
+  HarnessOptions o;
+  o.package = emptyPackage.path();
+  TestGame t(o);
+  t.startAt("rm_menu");
+  t->random().reseed(7);
+
+  using Labels = std::vector<int>;  // the four numbers, left to right
+  // The place a rule taps.
+  const auto byRank = [](int rank) {
+    return [rank](const Labels& l) {
+      std::vector<std::size_t> order = {0, 1, 2, 3};
+      std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return l[a] > l[b]; });
+      return order[static_cast<std::size_t>(rank)];
+    };
+  };
+  const auto atPlace = [](std::size_t place) { return [place](const Labels&) { return place; }; };
+  const auto nearest = [](int target) {
+    return [target](const Labels& l) {
+      std::size_t best = 0;
+      for (std::size_t i = 1; i < l.size(); ++i)
+        if (std::abs(l[i] - target) < std::abs(l[best] - target)) best = i;
+      return best;
+    };
+  };
+  struct Rule {
+    const char* name;
+    std::function<std::size_t(const Labels&)> tap;
+    int passed = 0;
+  };
+  std::vector<Rule> rules = {{"the first place", atPlace(0)},    {"the second place", atPlace(1)},
+                             {"the third place", atPlace(2)},    {"the fourth place", atPlace(3)},
+                             {"the biggest", byRank(0)},         {"the second biggest", byRank(1)},
+                             {"the third biggest", byRank(2)},   {"the smallest", byRank(3)},
+                             {"the one nearest 5", nearest(5)},  {"the one nearest 8", nearest(8)}};
+
+  constexpr int kLearn = 10000, kScored = 20000;
+  // For each set of four numbers (as a bit mask), how often each number was the right one.
+  std::map<unsigned, std::array<int, 11>> rightByValue;
+  int learnedPassed = 0;
+  std::array<int, 4> rightPlace{}, rightRank{};
+  for (int n = 0; n < kLearn + kScored; ++n) {
+    captcha(t.game(), engine::noone, 0);
+    const obj_captcha& gate = *t.find<obj_captcha>();
+    Labels labels;
+    for (obj_capBtn* b : answerButtons(t)) labels.push_back(b->num);
+    ASSERT_EQ(labels.size(), 4u);
+    unsigned mask = 0;
+    for (int v : labels) mask |= 1u << v;
+    const auto right = [&](std::size_t place) { return labels[place] == gate.num3; };
+    if (n < kLearn) {
+      ++rightByValue[mask][static_cast<std::size_t>(gate.num3)];
+    } else {
+      for (Rule& r : rules) r.passed += right(r.tap(labels));
+      // The learned rule: the number that was right most often with these four; the biggest
+      // for a set not seen while learning.
+      std::size_t tap = byRank(0)(labels);
+      if (auto it = rightByValue.find(mask); it != rightByValue.end())
+        for (std::size_t i = 0; i < labels.size(); ++i)
+          if (it->second[static_cast<std::size_t>(labels[i])] >
+              it->second[static_cast<std::size_t>(labels[tap])])
+            tap = i;
+      learnedPassed += right(tap);
+      for (std::size_t place = 0; place < 4; ++place)
+        if (right(place)) {
+          ++rightPlace[place];
+          rightRank[static_cast<std::size_t>(
+              std::count_if(labels.begin(), labels.end(), [&](int v) { return v > gate.num3; }))]++;
+        }
+    }
+    t.find<obj_captcha>()->event_user(obj_captcha::kCloseEvent);
+    if (n % 200 == 0) t.step();  // the closed gates' instances are cleared away
+  }
+  rules.push_back({"the number right most often with these four", nullptr, learnedPassed});
+
+  // One in four, and four standard deviations of chance above it.
+  const double bound = 0.25 + 4 * std::sqrt(0.25 * 0.75 / kScored);
+  for (const Rule& r : rules)
+    EXPECT_LE(static_cast<double>(r.passed) / kScored, bound) << r.name << " passes " << r.passed;
+  // Chi-square of an even spread over four cells; 16.27 is its 0.1 % point for 3 degrees of freedom.
+  const auto chiSquare = [](const std::array<int, 4>& counts) {
+    const double expected = kScored / 4.0;
+    double chi = 0;
+    for (int c : counts) chi += (c - expected) * (c - expected) / expected;
+    return chi;
+  };
+  EXPECT_LT(chiSquare(rightPlace), 16.27) << "places " << ::testing::PrintToString(rightPlace);
+  EXPECT_LT(chiSquare(rightRank), 16.27) << "ranks " << ::testing::PrintToString(rightRank);
 }
 
 TEST(ParentalGate, EveryEnding) {

@@ -50,9 +50,10 @@ TEST(MenuSalePeriod, FirstAndLaterVisits) {
       {"later, ends after midnight", false, 23, 50, 0, at(16, 1, 0, 0), at(16, 1, 0, 0), false, true},
       {"later, the old same-day stamp of 01:00", false, 23, 50, 0, at(15, 1, 0, 0), at(15, 1, 0, 0), true, true},
       {"later, same day of another month", false, 12, 0, 0, at(15, 13, 0, 0, 7), at(15, 13, 0, 0, 7), true, true},
+      // A saved end that is none: over, and the file kept aside as "<file>.bad".
       {"later, a non-integer hour", false, 12, 0, 0,
        nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}},
-       nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}}, true, true},
+       std::nullopt, true, true},
       // Last: it saves no settings, which the cases before remove and expect back.
       {"later, no file", false, 12, 0, 0, std::nullopt, std::nullopt, false, false},
   };

@@ -239,6 +239,24 @@ TEST(MenuSeriaTiles, StatesPicturesAndWhatEachStarts) {
             (std::vector<std::string>{w.menuEvent("enter"), w.menuEvent("exit", "serias_jorney")}));
 }
 
+// A folder in place of a portrait: the tile shows the preset girl, the folder is reported once
+// and moved aside, so that the next photo of the level can be saved.
+TEST(MenuSeriaTiles, APortraitReplacedByAFolderIsReportedAndMovedAside) {
+  MenuWorld w;
+  w.complete(1, {0, 1});
+  const std::string path = drpGirlPortraitPath(1, 0);
+  ASSERT_TRUE(w.game().files().writeText(path + "/inside", "x"));
+  for (int visit = 0; visit < 2; ++visit) w.enter();
+  const oMenuSeriaBtn* t = w.tile(1, 0);
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(isPlaceholderSprite(w.game(), t->spGirl)) << "the preset girl";
+  int lines = 0;
+  for (const std::string& l : w.t->console().lines()) lines += l.find(path) != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(w.t.readSaved(path + ".bad/inside"), std::optional<std::string>("x"));
+  EXPECT_FALSE(w.game().files().presentInSave(path)) << "the way is free for the next portrait";
+}
+
 // The launch's first leaving tap also reports itself as the first; the play button's change waits
 // 10 frames.
 TEST(MenuSeriaTiles, FirstTapAndPlayButtonDelay) {

@@ -272,6 +272,60 @@ TEST(DailyBonus, SavedDateAcrossLaunches) {
   }
 }
 
+// A date file that is damaged is reported once and kept aside as "<file>.bad"; the day counts as
+// new and the take writes a sound date. One that cannot be kept aside ("<file>.bad" taken by a
+// folder) is left as it is, and no bonus is offered: its take could not be saved.
+TEST(DailyBonus, DamagedDateFiles) {
+  struct Case {
+    const char* name;
+    std::optional<nlohmann::json> saved;  // the date file's map
+    const char* rawFile;                  // or these bytes
+    bool blocked;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a file that fails its check", std::nullopt, "EKVM1 12 0000\nnot a date", false, true},
+      {"a month of 13", nlohmann::json{{"day", 15}, {"month", 13}, {"year", 2026}}, nullptr, false,
+       true},
+      {"a year as text", nlohmann::json{{"day", 15}, {"month", 6}, {"year", "2026"}}, nullptr, false,
+       true},
+      {"a day of 0", nlohmann::json{{"day", 0}, {"month", 6}, {"year", 2026}}, nullptr, false, true},
+      {"no month", nlohmann::json{{"day", 15}, {"year", 2026}}, nullptr, false, true},
+      {"a file that fails its check and cannot be kept aside", std::nullopt, "EKVM1 12 0000\nnot",
+       true, false},
+      {"a month of 13 that cannot be kept aside",
+       nlohmann::json{{"day", 15}, {"month", 13}, {"year", 2026}}, nullptr, true, false},
+  };
+  const std::string file(kBonusDateFile), bad = file + ".bad";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t(onDay({2026, 6, 15}));
+    if (c.saved) {
+      ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kBonusDateFile, *c.saved));
+    } else {
+      ASSERT_TRUE(t->files().writeText(kBonusDateFile, c.rawFile));
+    }
+    if (c.blocked) {
+      ASSERT_TRUE(t->files().writeText(bad + "/keep", "x"));
+    }
+    const std::string before = *t.readSaved(file);
+    launch(t, 2, "rm_menu");
+    for (int visit = 0; visit < 2; ++visit) makeBonus(t);
+    EXPECT_EQ(t->count<obj_dailyBonusWindow>(), c.opens ? 2u : 0u) << "both menu visits";
+    int lines = 0;
+    for (const std::string& l : t->console().lines()) lines += l.find(file) != std::string::npos;
+    EXPECT_EQ(lines, 1) << "one console line for the damaged file";
+    if (c.blocked) {
+      EXPECT_EQ(t.readSaved(file), before) << "left as it was";
+      continue;
+    }
+    EXPECT_EQ(t.readSaved(bad), before) << "kept aside";
+    takeDailyBonus(t.game());
+    EXPECT_EQ(engine::ProtectedMap::load(t->files(), kBonusDateFile),
+              (nlohmann::json{{"day", 15}, {"month", 6}, {"year", 2026}}));
+  }
+}
+
 TEST(DailyBonus, BackdropCoversTheView) {
   struct Case {
     const char* name;

@@ -154,17 +154,23 @@ TEST(ShopGiftCooldown, FilesThatCannotBeReadCountAsNone) {
     const char* name;
     std::optional<nlohmann::json> map;  // none: bytes that are no map file at all
     const char* shown;
+    bool reported;  // one console line, and the file kept aside as "<file>.bad"
   };
   const Case cases[] = {
-      {"no file", std::nullopt, "free"},
-      {"damaged bytes", std::nullopt, "free"},
-      {"a key missing", nlohmann::json{{"day", 15}, {"hour", 13}, {"min", 0}}, "free"},
-      {"a number as text", nlohmann::json{{"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}}, "free"},
-      {"a fraction", nlohmann::json{{"day", 15}, {"hour", 13.5}, {"min", 0}, {"sec", 0}}, "free"},
-      {"an hour past 23, as an older game wrote it", endMap(15, 25, 0, 0), "free"},
+      {"no file", std::nullopt, "free", false},
+      {"damaged bytes", std::nullopt, "free", true},
+      {"a key missing", nlohmann::json{{"day", 15}, {"hour", 13}, {"min", 0}}, "free", true},
+      {"a number as text", nlohmann::json{{"day", 15}, {"hour", "13"}, {"min", 0}, {"sec", 0}},
+       "free", true},
+      {"a fraction", nlohmann::json{{"day", 15}, {"hour", 13.5}, {"min", 0}, {"sec", 0}}, "free", true},
+      {"a day of 40", endMap(40, 13, 0, 0), "free", true},
+      {"a minute of 75", endMap(15, 13, 75, 0), "free", true},
+      {"a negative second", endMap(15, 13, 0, -1), "free", true},
+      {"an hour past 23, as an older game wrote it", endMap(15, 25, 0, 0), "free", false},
       {"the same day of the month, saved a month ago: the file has no month", endMap(15, 13, 0, 0),
-       "01:00:00"},
+       "01:00:00", false},
   };
+  const std::string file(kPrizeTimerFile), bad = file + std::string(engine::Files::kBadSuffix);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ShopWorld w;
@@ -174,12 +180,15 @@ TEST(ShopGiftCooldown, FilesThatCannotBeReadCountAsNone) {
     if (damaged) {
       ASSERT_TRUE(w.t->files().writeText(kPrizeTimerFile, "EKVM1 12 00000000\nnot a map\n"));
     }
+    const std::optional<std::string> before = w.t.readSaved(file);
     w.t.clock().set(june(15, 12, 0, 0));
     w.openRoom();
     EXPECT_EQ(tileState(w), c.shown);
-    if (damaged) {
-      EXPECT_TRUE(w.t->files().existsInSave(std::string(kPrizeTimerFile) + std::string(engine::Files::kBadSuffix)));
-    }
+    int lines = 0;
+    for (const std::string& l : w.t->console().lines())
+      lines += l.find(file) != std::string::npos && l.find("settings: ") == 0;
+    EXPECT_EQ(lines, c.reported ? 1 : 0);
+    EXPECT_EQ(w.t.readSaved(bad), c.reported ? before : std::nullopt);
     // The tile is free and can be bought: the new cooldown writes a sound file.
     if (std::string(c.shown) != "free") continue;
     tapGift(w);

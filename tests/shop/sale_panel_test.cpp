@@ -414,6 +414,13 @@ TEST(SalePanel, RoundTrips) {
   }
 }
 
+// Console lines that name the file.
+static int consoleLinesNaming(testing_support::TestGame& t, std::string_view file) {
+  int n = 0;
+  for (const std::string& l : t->console().lines()) n += l.find(file) != std::string::npos;
+  return n;
+}
+
 TEST(SalePanel, DamagedFiles) {
   const std::string good[4] = {R"({"category":15,"attachmentIndex":14,"sellStatus":false,"price_type":0})",
                                R"({"category":8,"attachmentIndex":4,"sellStatus":true,"price_type":1})",
@@ -460,7 +467,22 @@ TEST(SalePanel, DamagedFiles) {
     }
     EXPECT_EQ(w.shown(), "01:00:00");
   }
-  // A target map with a key missing or a non-integer holds no end: the period is over.
+  // A selection that cannot be read at all (a folder in its place) is reported and moved aside,
+  // and the new one is saved in its place.
+  {
+    SCOPED_TRACE("a folder in place of the selection");
+    SaleWorld w;
+    w.saveTarget(at(15, 13, 0, 0));
+    const std::string selection(kCurrentSaleThingsFile);
+    ASSERT_TRUE(w.t->files().writeText(selection + "/inside", "x"));
+    w.openRoom();
+    EXPECT_EQ(w.offers(), kFirstSelection);
+    EXPECT_EQ(consoleLinesNaming(w.t, selection), 1);
+    EXPECT_EQ(w.t.readSaved(selection + ".bad/inside"), std::optional<std::string>("x"));
+    ASSERT_TRUE(parseSaleSelection(*w.t.readSaved(kCurrentSaleThingsFile)));
+  }
+  // A target map with a key missing or a non-integer holds no end: the period is over. It is
+  // reported once and kept aside.
   for (const nlohmann::json& bad : {nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", 13}, {"min", 0}},
                                     nlohmann::json{{"year", 2026}, {"month", 6}, {"day", 15}, {"hour", 13.5}, {"min", 0}, {"sec", 0}},
                                     nlohmann::json{{"year", 2026}, {"month", 2}, {"day", 30}, {"hour", 13}, {"min", 0}, {"sec", 0}}}) {
@@ -468,9 +490,12 @@ TEST(SalePanel, DamagedFiles) {
     SaleWorld w;
     w.writeSelection(file(good[0], good[1], good[2], good[3]));
     ASSERT_TRUE(engine::ProtectedMap::save(w.t->files(), kThingsTimerTargetFile, bad));
+    const std::optional<std::string> before = w.t.readSaved(kThingsTimerTargetFile);
     w.openRoom();
     EXPECT_EQ(w.offers(), kFirstSelection);
     EXPECT_EQ(w.shown(), "03:00:00");
+    EXPECT_EQ(consoleLinesNaming(w.t, kThingsTimerTargetFile), 1);
+    EXPECT_EQ(w.t.readSaved(std::string(kThingsTimerTargetFile) + ".bad"), before);
   }
 }
 

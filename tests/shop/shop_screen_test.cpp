@@ -208,6 +208,53 @@ TEST(ShopPurchasesFile, RoundTripDamageAndTheInsertKey) {
   }
 }
 
+// Entries no purchase writes: each one whose key names a thing is still bought (its record made
+// again from the key), one that names no thing goes. One console line, the file as it was kept as
+// "<file>.bad" and the sound map saved in its place; when the copy cannot be made ("<file>.bad"
+// taken by a folder) the file is left as it is and this visit sells nothing.
+TEST(ShopPurchasesFile, DamagedEntriesAreReportedAndThePurchasesKept) {
+  const nlohmann::json sound07 = {{"category", 0}, {"attachmentIndex", 7}, {"sellStatus", true}, {"price_type", 0}};
+  const nlohmann::json damaged = {
+      {"[0:7]", sound07},
+      {"[3:12]", "x"},
+      {"[2:5]", {{"category", 9}, {"attachmentIndex", 5}, {"sellStatus", true}, {"price_type", 2}}},
+      {"[4:1]", {{"category", 4}, {"attachmentIndex", 1}, {"sellStatus", true}, {"price_type", 1e30}}},
+      {"[10:3]", {{"category", 10}, {"attachmentIndex", 3}, {"sellStatus", "yes"}, {"price_type", 1}}},
+      {"junk", 1},
+      {"[99:1]", sound07},
+  };
+  const auto record = [](int c, int i, int tier) {
+    return nlohmann::json{{"category", c}, {"attachmentIndex", i}, {"sellStatus", true}, {"price_type", tier}};
+  };
+  const nlohmann::json repaired = {{"[0:7]", sound07},
+                                   {"[3:12]", record(3, 12, 0)},
+                                   {"[2:5]", record(2, 5, 2)},
+                                   {"[4:1]", record(4, 1, 0)},
+                                   {"[10:3]", record(10, 3, 1)}};
+  for (bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "the copy cannot be made" : "kept aside");
+    ShopWorld w;
+    const std::string file(kShopItemsFile), bad = file + ".bad";
+    ASSERT_TRUE(engine::ProtectedMap::save(w.t->files(), kShopItemsFile, damaged));
+    if (blocked) {
+      ASSERT_TRUE(w.t->files().writeText(bad + "/keep", "x"));
+    }
+    const std::optional<std::string> before = w.t.readSaved(file);
+    w.openRoom();
+    EXPECT_EQ(w.shop()->savedPurchases, repaired) << "every thing bought stays bought";
+    EXPECT_EQ(w.shop()->purchasesSavable(), !blocked);
+    int lines = 0;
+    for (const std::string& l : w.t->console().lines()) lines += l.find(file + " holds") != std::string::npos;
+    EXPECT_EQ(lines, 1) << "one line for the damaged file";
+    if (blocked) {
+      EXPECT_EQ(w.t.readSaved(file), before) << "left as it was";
+      continue;
+    }
+    EXPECT_EQ(w.t.readSaved(bad), before);
+    EXPECT_EQ(engine::ProtectedMap::load(w.t->files(), kShopItemsFile), std::optional(repaired));
+  }
+}
+
 TEST(ShopPurchasesFile, TheInsertKeyIsTheDesktopsOnly) {
   ShopWorld w({.os = engine::OsType::Android});
   ASSERT_TRUE(engine::ProtectedMap::save(w.t->files(), kShopItemsFile, {{"[1:2]", {{"category", 1}}}}));
