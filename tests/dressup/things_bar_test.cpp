@@ -21,7 +21,9 @@
 #include "engine/platform/ad_mediation.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/assets/asset_manifest.hpp"
+#include "frame/ads/oInterBackgroundAnimation.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
+#include "frame/dialogs/oDlgNoRewardController.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/sprite_globals.hpp"
 #include "frame/utils/scRgbToBgr.hpp"
@@ -594,6 +596,71 @@ TEST(ThingTile, ATileHandedAnotherThingForgetsTheRewardItWaitedFor) {
   EXPECT_EQ(s.data->checkedDressup["bottom"], kNone) << "the new thing is not unlocked";
   EXPECT_TRUE(s.walk->revardThingsOpen["bottom"].empty());
   EXPECT_TRUE(s.walk->revardThingsOpen["top"].empty());
+}
+
+// With no video ready, a tap on a video thing plays a loaded interstitial in its place. Whether
+// one is loaded is the status of the load report itself (any true status, not only 1); a show
+// report fails the interstitial only with status 0, so another success code, or none, leaves it
+// up and asks for no new load while it runs.
+TEST(ThingTile, TheInterstitialsStatusesAsAVideoThingSeesThem) {
+  struct Case {
+    const char* name;
+    std::optional<int> load, show;  // the statuses the extension reports (nullopt: none)
+    bool inPlace;                   // the tap plays the interstitial in the video's place
+  };
+  const Case cases[] = {
+      {"load 1, show 1", 1, 1, true},
+      {"load 2, show 2", 2, 2, true},
+      {"load 1, show without a status", 1, std::nullopt, true},
+      {"load without a status", std::nullopt, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SimulatedAdScript script;
+    script.videoReady = false;
+    script.interLoadStatus = c.load;
+    script.interShowStatus = c.show;
+    AdsScreen s(script);
+    s.ext->script().showFrames = 5 * engine::kRoomSpeed;
+    const auto loads = [&] {
+      const auto& calls = s.ext->calls();
+      return std::count(calls.begin(), calls.end(), "loadInterstitial");
+    };
+    // The service asks for its first interstitial 30 s after it is made.
+    ASSERT_TRUE(s.t.stepUntil([&] { return loads() == 1; }, 31 * engine::kRoomSpeed));
+    s.t.step(3);
+    oDrpMainThingBtn* video = tileOf(s.game(), 7);
+    ASSERT_TRUE(video && video->locked);
+    tapTile(s, *video);
+    if (!c.inPlace) {
+      EXPECT_FALSE(s.t->exists<oInterBackgroundAnimation>());
+      EXPECT_TRUE(s.t->exists<oDlgNoRewardController>());
+      EXPECT_FALSE(video->callReward);
+      EXPECT_TRUE(s.t.stepUntil([&] { return loads() == 2; }, 16 * engine::kRoomSpeed))
+          << "the load is tried again";
+      continue;
+    }
+    EXPECT_FALSE(s.t->exists<oDlgNoRewardController>());
+    EXPECT_TRUE(video->callReward);
+    if (!s.t->exists<oInterBackgroundAnimation>()) {
+      ADD_FAILURE() << "no interstitial in the video's place";
+      continue;
+    }
+    // Shown (once the curtain has opened) and up until its close report.
+    const auto cardUp = [&] {
+      const auto views = s.ext->views();
+      return std::any_of(views.begin(), views.end(), [](const engine::AdMediation::View& v) {
+        return v.kind == engine::AdMediation::View::Kind::Interstitial;
+      });
+    };
+    EXPECT_TRUE(s.t.stepUntil(cardUp, 60));
+    std::ptrdiff_t loadsWhileUp = 0;
+    for (; cardUp(); s.t.step()) loadsWhileUp = loads() - 1;
+    EXPECT_EQ(loadsWhileUp, 0) << "no new load while the interstitial is up";
+    EXPECT_TRUE(s.t.stepUntil([&] { return s.data->checkedDressup["top"] == 7; }, 120))
+        << "its close pays the video's reward";
+    EXPECT_FALSE(video->locked);
+  }
 }
 
 // --- pictures ------------------------------------------------------------------------------------
