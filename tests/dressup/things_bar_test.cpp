@@ -219,8 +219,9 @@ struct GridWorld {
 
 TEST(ThingsBar, TilePositionsAndScrollLimits) {
   // 575 x 1024: bar 240 high from 784 to 1024, five columns from x 60.5, row 0 at y 842; the
-  // tile is 104 high, so the lines stand at 1024 - 187.2 and 1024 - 240 + 187.2.
-  constexpr float kUpper = 836.8f, kLower = 971.2f;
+  // tile is 104 high. The upper line is row 0's rest, the lower one 1024 - 240 + 187.2 (where the
+  // last tile ends 0.8 above the bar's bottom edge).
+  constexpr float kUpper = 842, kLower = 971.2f;
   struct Case {
     int things;
     int rowNumber;
@@ -269,7 +270,7 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_FLOAT_EQ(s->lowerLine(), kLower);
     EXPECT_FLOAT_EQ(s->runnerHeight(), 240.0f * 2 / c.rowNumber);
 
-    // A slow drag up from the grid's rest moves it, though its first row rests below the upper
+    // A slow drag up from the grid's rest moves it, though its first row rests on the upper
     // line: a drag towards the inside is never stopped.
     const float x = 500, shopY0 = shop->y;
     w.t.drag(x, 1000, x, 970, 15);
@@ -295,7 +296,7 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_TRUE(w.tile(c.things - 1)->mt_enable);
     EXPECT_FALSE(w.tile(0)->mt_enable);
 
-    // And back down: the first tile stops at the upper line.
+    // And back down: the first tile stops at the upper line, its rest.
     for (int k = 0; k < 12; ++k) w.t.drag(x, 800, x, 1000, 20);
     w.t.step(60);
     EXPECT_GE(w.tile(0)->y, kUpper - 0.01f);
