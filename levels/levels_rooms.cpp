@@ -12,10 +12,14 @@
 
 void registerLevelsRooms(Game& game) {
   // The main menu: its controller stands in the room (made first), then the room's creation code.
+  // A due age gate takes the player on from the creation code: the controller is there by then,
+  // so the visit still counts as an entry (its room start reports it and, back from a level,
+  // asks for the interstitial), but the room is left before the controller builds its widgets,
+  // and neither the view is fitted nor the parental button made.
   game.setRoomBuild("rm_menu", [](engine::Engine& e) {
     Game& game = static_cast<Game&>(e);
-    if (ageGateOnMenuEntry(game)) return;
     game.create<oMenuController>(0, 0, 0);
+    if (ageGateOnMenuEntry(game)) return;
     menuRoomCreation(game);
   });
   game.setRoomBuild("rMgDressupTask", [](engine::Engine& e) {

@@ -52,12 +52,23 @@ float oDrpMainThingScroll::tileHeight() const {
   return info ? static_cast<float>(info->height) * oDrpMainThingBtn::kElementScale : 0;
 }
 
+// The lines 1.8 tile heights from the view's bottom edge fit the 240-high bar only (its first
+// row rests 5.2 below the upper line and its last row's tile ends 0.8 above the edge at the lower
+// one). The first row's rest is the upper line on every bar: on the 224-high bar the old line lay
+// 21.2 above the rest, so a drag back left the tops of row 0 and of the shop tile cut off at the
+// bar's top edge; on the 270-high bar it lay 24.8 below the rest, so the grid could be pulled
+// down off its rest, leaving an empty strip. The lower line is never so low that the last row's
+// tile reaches past the bar's bottom edge (15 units past it on the 224-high bar).
 float oDrpMainThingScroll::upperLine() const {
+  if (const auto* bar = game().get<oDrpMainThingBar>(oBar)) return bar->firstElementY;
   return g().view_y + g().display_h - kLimitTiles * tileHeight();
 }
 
 float oDrpMainThingScroll::lowerLine() const {
-  return g().view_y + g().display_h - image_yscale + kLimitTiles * tileHeight();
+  const float line = g().view_y + g().display_h - image_yscale + kLimitTiles * tileHeight();
+  if (const auto* bar = game().get<oDrpMainThingBar>(oBar))
+    return std::min(line, bar->bottomBorder - tileHeight() / 2);
+  return line;
 }
 
 float oDrpMainThingScroll::runnerHeight() const {
@@ -88,7 +99,10 @@ bool oDrpMainThingScroll::limitStops() {
   engine::Instance* first = game().find(firstTile);
   engine::Instance* last = game().find(lastTile);
   // The test comes before the move: a fling may pass a line by one step's movement. A drag
-  // towards the inside is never stopped, so the grid can always be brought back.
+  // towards the inside is never stopped, so the grid can always be brought back. The lines
+  // themselves are the first row's rest and, at the lowest, the last row's tile ending at the
+  // bar's bottom edge (see upperLine), so a drag back ends where the grid was laid out and no
+  // row is left cut at the bar's edges, whatever the bar's height.
   const float upper = upperLine(), lower = lowerLine();
   if (y_dif > 0 && first->y + y_dif > upper) {
     while (first->y < upper) oScrollVertical::fnChangeScrollObjectPosition(1);

@@ -10,7 +10,8 @@ class oDrpMainThingScroll : public oScrollVertical {
   const char* objectName() const override { return "oDrpMainThingScroll"; }
 
   static constexpr float kTapSlack = 10;
-  // The limit lines stand this many tile heights from the view's bottom edge.
+  // The limit lines stand this many tile heights from the view's bottom edge, mended for the
+  // bar heights they do not fit (see upperLine).
   static constexpr float kLimitTiles = 1.8f;
 
   engine::InstanceId oBar = engine::noone;
@@ -26,6 +27,9 @@ class oDrpMainThingScroll : public oScrollVertical {
   // The runner's height: the band's height x r / rowNumber, r = 1 for the eyes, else 2.
   float runnerHeight() const;
   float bandHeight() const { return image_yscale; }
+  // The first tile stops at the upper line on the way down, the last visible tile at the lower
+  // line on the way up. Upper: the first row's rest. Lower: 1.8 tile heights below the bar's top
+  // edge, or higher where that would take the last tile past the bar's bottom edge.
   float upperLine() const;
   float lowerLine() const;
   // The scroller moves nothing now (too few rows, no tile, or its first or last tile gone).

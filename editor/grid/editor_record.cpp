@@ -45,7 +45,11 @@ void adoptFinishFace(LevelRecord& data, const json& read) {
 json recordToSave(const LevelRecord& data, const json& read) {
   json out = read.is_object() ? read : json::object();
   const json now = levelRecordToJson(data);
-  applyEdits(out, now, levelRecordToJson(levelRecordFromJson(read)));
+  const json before = levelRecordToJson(levelRecordFromJson(read));
+  applyEdits(out, now, before);
   for (const char* key : {"index", "series", "complete"}) out[key] = now[key];
+  // A start look the editor changed is a preset girl's whole look: written whole, also where the
+  // file's look lacked fields that the preset holds at their defaults.
+  if (now["startDressup"] != before["startDressup"]) out["startDressup"] = now["startDressup"];
   return out;
 }

@@ -16,5 +16,6 @@ inline constexpr const char* kFinishFaceField = "face";
 void adoptFinishFace(LevelRecord& data, const nlohmann::json& read);
 
 // The file's form of a record that was read as `read` and now stands as `data`. `index`,
-// `series` and `complete` are always the record's own.
+// `series` and `complete` are always the record's own, and a changed start look is written
+// whole.
 nlohmann::json recordToSave(const LevelRecord& data, const nlohmann::json& read);

@@ -65,6 +65,15 @@ void oMGDLDCLevelBtn::onPress() {
 }
 
 void oMGDLDCLevelBtn::onReleaseOver() {
+  if (following) released();
+}
+
+void oMGDLDCLevelBtn::onReleaseAnywhere() {
+  if (following) released();
+}
+
+void oMGDLDCLevelBtn::released() {
+  following = false;
   // Where the pointer let go, not where the last step left the button.
   x = mt_mouse_x + grabX;
   y = mt_mouse_y + grabY;

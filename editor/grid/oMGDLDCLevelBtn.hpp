@@ -41,11 +41,14 @@ public:
   void onAlarm(int index) override;
   void onStep() override;
   void onPress() override;
+  // The release of the pointer that pressed it, over the button or not: a fast drag's last
+  // move can land in the frame of the release, before the button has followed the pointer there.
   void onReleaseOver() override;
-  void onReleaseAnywhere() override { following = false; }
+  void onReleaseAnywhere() override;
   bool takesSecondButton() const override { return true; }
   void onSecondRelease() override;
 
 private:
+  void released();
   void drop();
 };

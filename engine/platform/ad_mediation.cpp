@@ -8,12 +8,13 @@ namespace {
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 }  // namespace
 
-void SimulatedAdMediation::schedule(long due, std::string type, std::string action, int sta,
-                                    Pending::Effect effect) {
+void SimulatedAdMediation::schedule(long due, std::string type, std::string action,
+                                    std::optional<int> sta, Pending::Effect effect) {
   Pending p{due, nlohmann::json::object(), effect};
-  if (!type.empty())
-    p.map = {{"id", "iron_source"}, {"type", std::move(type)}, {"action", std::move(action)},
-             {"sta", sta}};
+  if (!type.empty()) {
+    p.map = {{"id", "iron_source"}, {"type", std::move(type)}, {"action", std::move(action)}};
+    if (sta) p.map["sta"] = *sta;
+  }
   // Kept in the order they fall due; reports due in the same frame keep their scheduling order.
   auto at = std::upper_bound(pending_.begin(), pending_.end(), due,
                              [](long d, const Pending& q) { return d < q.due; });
@@ -60,7 +61,8 @@ void SimulatedAdMediation::loadInterstitial() {
   if (!script_.answers || interLoading_) return;
   interLoading_ = true;
   const bool fill = script_.interFill;
-  schedule(frame_ + script_.reportDelay, "inter", "load", fill ? 1 : 0, Pending::Effect::InterLoaded);
+  schedule(frame_ + script_.reportDelay, "inter", "load", fill ? script_.interLoadStatus : 0,
+           fill ? Pending::Effect::InterLoaded : Pending::Effect::InterNotLoaded);
 }
 
 void SimulatedAdMediation::showInterstitial(const std::string& placement) {
@@ -76,7 +78,7 @@ void SimulatedAdMediation::showInterstitial(const std::string& placement) {
   cardKind_ = View::Kind::Interstitial;
   cardFrom_ = frame_;
   cardTo_ = frame_ + std::max(1, script_.showFrames);
-  schedule(frame_ + 1, "inter", "show", 1);
+  schedule(frame_ + 1, "inter", "show", script_.interShowStatus);
   schedule(cardTo_, "inter", "close", 1, Pending::Effect::CardDown);
 }
 
@@ -117,8 +119,9 @@ void SimulatedAdMediation::update() {
         bannerLoaded_ = true;
         break;
       case Pending::Effect::InterLoaded:
+      case Pending::Effect::InterNotLoaded:
         interLoading_ = false;
-        interLoaded_ = p.map.value("sta", 0) == 1;
+        interLoaded_ = p.effect == Pending::Effect::InterLoaded;
         break;
       case Pending::Effect::CardDown:
         cardUp_ = false;

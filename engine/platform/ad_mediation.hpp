@@ -6,6 +6,7 @@
 // The simulation has no network and no ad library behind it. It answers by a script that tests
 // set (ready or not, fill or no fill, the order of a video's end reports, the delays), and it
 // reports which of its views are on screen so the game can paint them as plain cards.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct SimulatedAdScript {
   bool interFill = true;
   // False: a loaded interstitial fails to show ("inter"/"show" 0).
   bool interShows = true;
+  // The statuses that a filled interstitial load and a shown interstitial report (some
+  // extensions report other success codes than 1, or none); nullopt leaves "sta" out.
+  std::optional<int> interLoadStatus = 1;
+  std::optional<int> interShowStatus = 1;
   bool videoReady = true;
   // The reports that end a shown video, in this order (after its "show" 1).
   std::vector<std::string> videoEnd = {"congrat", "close"};
@@ -134,9 +139,10 @@ private:
     long due;  // frame of the report
     nlohmann::json map;
     // What the report changes in the extension when it goes out.
-    enum class Effect { None, BannerLoaded, InterLoaded, CardDown } effect = Effect::None;
+    enum class Effect { None, BannerLoaded, InterLoaded, InterNotLoaded, CardDown } effect =
+        Effect::None;
   };
-  void schedule(long due, std::string type, std::string action, int sta,
+  void schedule(long due, std::string type, std::string action, std::optional<int> sta,
                 Pending::Effect effect = Pending::Effect::None);
   void call(std::string text) { calls_.push_back(std::move(text)); }
 

@@ -1,7 +1,9 @@
 #include "frame/ads/mediationIronSource.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "dressup/things/oDrpMainThingBtn.hpp"
 #include "frame/ads/oInterBackgroundAnimation.hpp"
@@ -20,14 +22,20 @@ constexpr float kBannerGlowAlpha = 0.2f;
 // The banner frame's colour: red 233, green 255, blue 166.
 constexpr engine::Colour kBannerFrameColour = engine::makeColourRgb(233, 255, 166);
 
-// A result's status: 1 success, anything else failure.
-int statusOf(const nlohmann::json& map) {
+// The number a result's status carries (a number, a flag or a number as text); none when the
+// result has no status or one that is no number.
+std::optional<double> statusValue(const nlohmann::json& map) {
   const auto it = map.find("sta");
-  if (it == map.end()) return 0;
-  if (it->is_number()) return it->get<double>() == 1 ? 1 : 0;
-  if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
-  if (it->is_string()) return it->get<std::string>() == "1" ? 1 : 0;
-  return 0;
+  if (it == map.end()) return std::nullopt;
+  if (it->is_number()) return it->get<double>();
+  if (it->is_boolean()) return it->get<bool>() ? 1.0 : 0.0;
+  if (it->is_string()) {
+    const std::string& text = it->get_ref<const std::string&>();
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return v;
+  }
+  return std::nullopt;
 }
 
 std::string textOf(const nlohmann::json& map, const char* key) {
@@ -180,11 +188,13 @@ void mediationIronSource::onAsync(const nlohmann::json& map) {
   game().console().line("id " + id + " type " + action);
   if (id != "iron_source") return;
   const std::string type = textOf(map, "type");
-  const int sta = statusOf(map);
+  const std::optional<double> status = statusValue(map);
+  // Banner and video results count as a success on status 1 alone.
+  const int sta = status == 1.0 ? 1 : 0;
   if (type == "reward") {
     onReward(action, sta);
   } else if (type == "inter") {
-    onInter(action, sta);
+    onInter(action, status);
   } else if (type == "banner" && action == "load") {
     if (sta == 1)
       alarm[kBannerCheckAlarm] = 10;
@@ -234,12 +244,14 @@ void mediationIronSource::onReward(const std::string& action, int sta) {
   }
 }
 
-void mediationIronSource::onInter(const std::string& action, int sta) {
+void mediationIronSource::onInter(const std::string& action, std::optional<double> status) {
   Game& game = this->game();
   if (action == "load") {
-    int_load = sta == 1;
+    // The status is the loaded flag: any true value (2 as well as 1) is a loaded interstitial.
+    // A load that reports no status has not said it loaded, and is tried again.
+    int_load = status && *status > 0.5;
     if (!int_load) alarm[kLoadInterAlarm] = 15 * kSecond;
-  } else if (action == "close" && sta == 1) {
+  } else if (action == "close" && status == 1.0) {
     game.forEach<oInterBackgroundAnimation>(
         [](oInterBackgroundAnimation& c) { c.alarm[oInterBackgroundAnimation::kCloseAlarm] = 1; });
     if (interInsteadReward) {
@@ -247,7 +259,8 @@ void mediationIronSource::onInter(const std::string& action, int sta) {
       payRewardTakers(game, 30);
     }
     endInterstitial();
-  } else if (action == "show" && sta != 1) {
+  } else if (action == "show" && status == 0.0) {
+    // Only status 0 is a failed show; other statuses, or none, report nothing to act on.
     // The curtain is not told: it closes by its own fallback. A reward it stood for stays owed.
     endInterstitial();
   }

@@ -2,6 +2,7 @@
 // The advertising service: the one instance that talks to the ad mediation extension. It holds
 // the banner rule, the timers and the handling of the extension's results. Start-up makes it once;
 // it lives for the whole run.
+#include <optional>
 #include <string>
 
 #include "frame/ads/mediation.hpp"
@@ -31,7 +32,7 @@ public:
 
 private:
   void onReward(const std::string& action, int sta);
-  void onInter(const std::string& action, int sta);
+  void onInter(const std::string& action, std::optional<double> status);
   // What a normal close and a failed show of an interstitial share.
   void endInterstitial();
   void drawBannerFrame();

@@ -77,19 +77,11 @@ void GiftBox::on_start_movement() {
                true, false);
   path->setPrecision(8);
   follower_.start(&*path, kGlideSpeed, engine::PathEnd::Stop, true, x, y);
-  alarm[kGrowAlarm] = 1;
+  growSince_ = std::max<std::uint64_t>(game().frameCount(), 1);
 }
 
 void GiftBox::onAlarm(int index) {
-  if (index == kGrowAlarm) {
-    const float next = image_xscale + kGrowth;
-    if (next < kOpenScale) {
-      image_xscale = image_yscale = next;
-      alarm[kGrowAlarm] = 1;
-    } else {
-      image_xscale = image_yscale = kOpenScale;
-    }
-  } else if (index == kBarsAlarm) {
+  if (index == kBarsAlarm) {
     makeBars();
   } else if (index >= kFadeAlarm1 && index < kFadeAlarm1 + 3) {
     fading_[index - kFadeAlarm1] = true;
@@ -100,6 +92,17 @@ void GiftBox::onAlarm(int index) {
 
 void GiftBox::onStep() {
   Game& gm = game();
+  // Growth: nine steps of kGrowth to 0.593, then exactly kOpenScale on the tenth frame after the
+  // glide's start.
+  if (growSince_ != 0 && gm.frameCount() > growSince_) {
+    const float next = image_xscale + kGrowth;
+    if (next < kOpenScale) {
+      image_xscale = image_yscale = next;
+    } else {
+      image_xscale = image_yscale = kOpenScale;
+      growSince_ = 0;
+    }
+  }
   if (follower_.active()) {
     const bool end = follower_.step();
     x = follower_.x();

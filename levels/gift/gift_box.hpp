@@ -8,6 +8,7 @@
 // To use one: create it (at its place before the shift to the right, which it does itself), give
 // it its things with init_prize_icons (unless a subclass reads them elsewhere) and start it with
 // on_start_movement. It takes presses only from the end of its glide until the third tap.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,7 +27,6 @@ public:
   static constexpr float kGlideSpeed = 15;
   static constexpr int kBarsFrames = 65;
   // Frame timers.
-  static constexpr int kGrowAlarm = 0;
   static constexpr int kBarsAlarm = 1;
   static constexpr int kFadeAlarm1 = 2;  // kFadeAlarm1 + n - 1 for bar n
   static constexpr int kShownAlarm = 5;
@@ -86,6 +86,9 @@ private:
 
   SkeletalLook look_;
   engine::PathFollower follower_;
+  // The frame in which the glide started (0: not growing). The growth runs from the frame after
+  // it, whichever object started the glide and whenever in that frame.
+  std::uint64_t growSince_ = 0;
   bool fading_[3] = {false, false, false};
   engine::SpriteId touchArea_{};
 };

@@ -11,6 +11,7 @@
 #include "dressup/palettes/oDrpMainColorBtn.hpp"
 #include "dressup/things/oDrpMainThingBtn.hpp"
 #include "dressup/thingsbar/oDrpMainThingBar.hpp"
+#include "shop/entry/obj_shopGameBtn.hpp"
 #include "screen_fixture.hpp"
 #include "support/screenshots.hpp"
 
@@ -104,6 +105,69 @@ TEST(ThingsBarScreens, ClothesMakeUpAndAccessoriesWithTheColourBar) {
     s.girl->skeleton().hold(false);
   }
   EXPECT_FALSE(s.t.logged("sprite load error"));
+}
+
+// The grid dragged up as far as it goes and back, on a tablet (bar 224 high), the reference
+// window (240) and a tall phone (270): the last row stops with its tiles inside the bar, and a
+// drag back ends where the grid was laid out, so nothing is left cut at the bar's edges; at rest
+// the grid cannot be pulled further down.
+TEST(ThingsBarScreens, AScrollBackEndsAtTheRestOnEveryBarHeight) {
+  constexpr float kTileHeight = 104;  // the tile's background, 130 high, at 0.8
+  struct Case {
+    int windowW, windowH;
+    float barHeight;
+  };
+  const Case cases[] = {{1536, 2048, 224}, {575, 1024, 240}, {1080, 2340, 270}};
+  for (const Case& c : cases) {
+    const std::string name = std::to_string(static_cast<int>(c.barHeight));
+    SCOPED_TRACE("bar " + name);
+    ScreenOptions o;
+    o.canvas = true;
+    o.windowW = c.windowW;
+    o.windowH = c.windowH;
+    Screen s(shippedLevel({W::earring}), o);
+    s.t.step(140);  // the level's picture has faded in
+    const auto* bar = s.t.find<oDrpMainThingBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_FLOAT_EQ(bar->barHeight, c.barHeight);
+    ASSERT_GT(bar->rowNumber, 3) << "enough earrings to scroll";
+    const std::vector<oDrpMainThingBtn*> list = tiles(s.game());
+    const oDrpMainThingBtn& first = *list.front();
+    const oDrpMainThingBtn& last = *list.back();
+    const auto* shop = s.game().get<obj_shopGameBtn>(bar->shopBtn);
+    ASSERT_NE(shop, nullptr);
+    const float rest = bar->firstElementY;
+    ASSERT_FLOAT_EQ(first.y, rest);
+    ASSERT_FLOAT_EQ(shop->y, rest);
+    const float x = (bar->leftBorder + bar->rightBorder) / 2;
+    const float low = bar->bottomBorder - 20, high = bar->topBorder + 40;
+
+    // At rest a pull down moves nothing.
+    s.t.drag(x, high, x, low, 20);
+    s.t.step(60);
+    EXPECT_FLOAT_EQ(first.y, rest) << "no strip opens above the grid";
+
+    // Up as far as it goes: the last row's tiles end inside the bar.
+    for (int k = 0; k < 8; ++k) s.t.drag(x, low, x, high, 20);
+    s.t.step(60);
+    EXPECT_LT(first.y, rest - 50) << "the grid scrolled";
+    EXPECT_LE(last.y + kTileHeight / 2, bar->bottomBorder + 0.01f) << "the last row is not cut";
+    EXPECT_GT(last.y + kTileHeight / 2, bar->bottomBorder - 35) << "and it has come up near the edge";
+
+    // And back: the grid is where it was laid out.
+    for (int k = 0; k < 12; ++k) s.t.drag(x, high, x, low, 20);
+    s.t.step(60);
+    EXPECT_GE(first.y, rest);
+    EXPECT_LT(first.y, rest + 1);
+    EXPECT_FLOAT_EQ(shop->y - rest, first.y - rest) << "the shop tile with it";
+    EXPECT_GE(first.y - kTileHeight / 2, bar->topBorder) << "row 0 is not cut";
+
+    s.girl->skeleton().hold(true);
+    s.t.step(1);
+    const engine::Image img = testing_support::readFrame(s.game());
+    ASSERT_TRUE(testing_support::savePng(img, "dressup", "things_bar_back_" + name + ".png"));
+    s.girl->skeleton().hold(false);
+  }
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "engine/platform/ad_mediation.hpp"
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/assets/asset_manifest.hpp"
+#include "frame/ads/oInterBackgroundAnimation.hpp"
 #include "frame/dialogs/oDlgNoInetController.hpp"
+#include "frame/dialogs/oDlgNoRewardController.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/sprite_globals.hpp"
 #include "frame/utils/scRgbToBgr.hpp"
@@ -217,8 +219,9 @@ struct GridWorld {
 
 TEST(ThingsBar, TilePositionsAndScrollLimits) {
   // 575 x 1024: bar 240 high from 784 to 1024, five columns from x 60.5, row 0 at y 842; the
-  // tile is 104 high, so the lines stand at 1024 - 187.2 and 1024 - 240 + 187.2.
-  constexpr float kUpper = 836.8f, kLower = 971.2f;
+  // tile is 104 high. The upper line is row 0's rest, the lower one 1024 - 240 + 187.2 (where the
+  // last tile ends 0.8 above the bar's bottom edge).
+  constexpr float kUpper = 842, kLower = 971.2f;
   struct Case {
     int things;
     int rowNumber;
@@ -267,7 +270,7 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_FLOAT_EQ(s->lowerLine(), kLower);
     EXPECT_FLOAT_EQ(s->runnerHeight(), 240.0f * 2 / c.rowNumber);
 
-    // A slow drag up from the grid's rest moves it, though its first row rests below the upper
+    // A slow drag up from the grid's rest moves it, though its first row rests on the upper
     // line: a drag towards the inside is never stopped.
     const float x = 500, shopY0 = shop->y;
     w.t.drag(x, 1000, x, 970, 15);
@@ -293,7 +296,7 @@ TEST(ThingsBar, TilePositionsAndScrollLimits) {
     EXPECT_TRUE(w.tile(c.things - 1)->mt_enable);
     EXPECT_FALSE(w.tile(0)->mt_enable);
 
-    // And back down: the first tile stops at the upper line.
+    // And back down: the first tile stops at the upper line, its rest.
     for (int k = 0; k < 12; ++k) w.t.drag(x, 800, x, 1000, 20);
     w.t.step(60);
     EXPECT_GE(w.tile(0)->y, kUpper - 0.01f);
@@ -594,6 +597,71 @@ TEST(ThingTile, ATileHandedAnotherThingForgetsTheRewardItWaitedFor) {
   EXPECT_EQ(s.data->checkedDressup["bottom"], kNone) << "the new thing is not unlocked";
   EXPECT_TRUE(s.walk->revardThingsOpen["bottom"].empty());
   EXPECT_TRUE(s.walk->revardThingsOpen["top"].empty());
+}
+
+// With no video ready, a tap on a video thing plays a loaded interstitial in its place. Whether
+// one is loaded is the status of the load report itself (any true status, not only 1); a show
+// report fails the interstitial only with status 0, so another success code, or none, leaves it
+// up and asks for no new load while it runs.
+TEST(ThingTile, TheInterstitialsStatusesAsAVideoThingSeesThem) {
+  struct Case {
+    const char* name;
+    std::optional<int> load, show;  // the statuses the extension reports (nullopt: none)
+    bool inPlace;                   // the tap plays the interstitial in the video's place
+  };
+  const Case cases[] = {
+      {"load 1, show 1", 1, 1, true},
+      {"load 2, show 2", 2, 2, true},
+      {"load 1, show without a status", 1, std::nullopt, true},
+      {"load without a status", std::nullopt, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::SimulatedAdScript script;
+    script.videoReady = false;
+    script.interLoadStatus = c.load;
+    script.interShowStatus = c.show;
+    AdsScreen s(script);
+    s.ext->script().showFrames = 5 * engine::kRoomSpeed;
+    const auto loads = [&] {
+      const auto& calls = s.ext->calls();
+      return std::count(calls.begin(), calls.end(), "loadInterstitial");
+    };
+    // The service asks for its first interstitial 30 s after it is made.
+    ASSERT_TRUE(s.t.stepUntil([&] { return loads() == 1; }, 31 * engine::kRoomSpeed));
+    s.t.step(3);
+    oDrpMainThingBtn* video = tileOf(s.game(), 7);
+    ASSERT_TRUE(video && video->locked);
+    tapTile(s, *video);
+    if (!c.inPlace) {
+      EXPECT_FALSE(s.t->exists<oInterBackgroundAnimation>());
+      EXPECT_TRUE(s.t->exists<oDlgNoRewardController>());
+      EXPECT_FALSE(video->callReward);
+      EXPECT_TRUE(s.t.stepUntil([&] { return loads() == 2; }, 16 * engine::kRoomSpeed))
+          << "the load is tried again";
+      continue;
+    }
+    EXPECT_FALSE(s.t->exists<oDlgNoRewardController>());
+    EXPECT_TRUE(video->callReward);
+    if (!s.t->exists<oInterBackgroundAnimation>()) {
+      ADD_FAILURE() << "no interstitial in the video's place";
+      continue;
+    }
+    // Shown (once the curtain has opened) and up until its close report.
+    const auto cardUp = [&] {
+      const auto views = s.ext->views();
+      return std::any_of(views.begin(), views.end(), [](const engine::AdMediation::View& v) {
+        return v.kind == engine::AdMediation::View::Kind::Interstitial;
+      });
+    };
+    EXPECT_TRUE(s.t.stepUntil(cardUp, 60));
+    std::ptrdiff_t loadsWhileUp = 0;
+    for (; cardUp(); s.t.step()) loadsWhileUp = loads() - 1;
+    EXPECT_EQ(loadsWhileUp, 0) << "no new load while the interstitial is up";
+    EXPECT_TRUE(s.t.stepUntil([&] { return s.data->checkedDressup["top"] == 7; }, 120))
+        << "its close pays the video's reward";
+    EXPECT_FALSE(video->locked);
+  }
 }
 
 // --- pictures ------------------------------------------------------------------------------------

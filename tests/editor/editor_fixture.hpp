@@ -102,6 +102,18 @@ struct Editor {
     t.step();
   }
   void dragTo(const engine::Instance& b, float x, float y) { dragBy(b, x - b.x, y - b.y); }
+  // The same drag made fast: the last move and the release come in one frame, before the button
+  // has followed the pointer there.
+  void fastDragTo(const engine::Instance& b, float x, float y) {
+    const float x0 = b.x, y0 = b.y;
+    t.touchDown(x0, y0);
+    t.step();
+    t.touchMove((x0 + x) / 2, (y0 + y) / 2);
+    t.step();
+    t.touchMove(x, y);
+    t.touchUp();
+    t.step();
+  }
   // The mouse's second button pressed and released at a room point.
   void rightClick(float x, float y) {
     float wx, wy;

@@ -169,6 +169,30 @@ TEST(EditorGrid, ClicksDropsSwapsAndResets) {
          EXPECT_EQ(e.on(0, 0)->data.index, 0);
        },
        {{"0_0", "B"}, {"0_1", "A"}, {"1_0", "C"}, {"6_0", "D"}}},
+      {"a fast drag drops where the pointer let go: onto a free cell, its old one freed",
+       [](Editor& e) { e.fastDragTo(*e.on(0, 0), e.cell(0, 3)->x, e.cell(0, 3)->y); },
+       [](Editor& e) {
+         EXPECT_EQ(e.on(0, 0), nullptr);
+         ASSERT_NE(e.on(0, 3), nullptr);
+         EXPECT_EQ(e.on(0, 3)->data.name, "A");
+         EXPECT_FLOAT_EQ(e.on(0, 3)->x, e.cell(0, 3)->x);
+         EXPECT_FLOAT_EQ(e.on(0, 3)->y, e.cell(0, 3)->y);
+         EXPECT_EQ(e.selected()->name, "A");
+       },
+       {{"0_3", "A"}, {"0_1", "B"}, {"1_0", "C"}, {"6_0", "D"}}},
+      {"a fast drag off the grid: back to the stack, detached",
+       [](Editor& e) { e.fastDragTo(*e.on(0, 1), 700, 700); },
+       [](Editor& e) {
+         EXPECT_EQ(e.on(0, 1), nullptr);
+         EXPECT_EQ(e.selected(), nullptr);
+         e.t->forEach<oMGDLDCLevelBtn>([&](oMGDLDCLevelBtn& b) {
+           if (b.data.name != "B") return;
+           EXPECT_FALSE(b.placed());
+           EXPECT_FLOAT_EQ(b.x, 150);
+           EXPECT_FLOAT_EQ(b.y, 80);
+         });
+       },
+       {{"0_0", "A"}, {"1_0", "C"}, {"6_0", "D"}}},
       {"a blank dropped onto a level: a new level there, the old one detached and unsaved",
        [](Editor& e) { e.dragTo(*e.blank(), e.cell(0, 1)->x, e.cell(0, 1)->y); },
        [](Editor& e) {

@@ -175,6 +175,33 @@ TEST(EditorStartTab, TwoLevelsGivenOnePresetSaveEqualLooks) {
   EXPECT_EQ(saved["0_3"]["name"], "level 3");
 }
 
+// Levels read from a file whose start looks lack fields: the one given a preset is saved with
+// the preset's whole look, the one left alone as it was read, and the fields the editor does not
+// know stay.
+TEST(EditorStartTab, APresetGivenToASparseLevelIsSavedWhole) {
+  const json file = {
+      {"0_0", {{"index", 0}, {"series", "0"}, {"name", "sparse"}, {"startDressup", {{"face", -4}}},
+               {"author", "kept"}}},
+      {"0_1", {{"index", 1}, {"series", "0"}, {"startDressup", {{"face", -4}}}}}};
+  Editor e(file.dump());
+  e.boot();
+  e.enter();
+  e.tapOn(*e.on(0, 0));
+  e.showTab<oMGDLDCGirlStartBtn>();
+  auto* tab = e.t.find<oMGDLDCGirlStartBtn>();
+  ASSERT_EQ(tab->index, 0);
+  e.tapOn(*e.t.find<oMGDLDCNextGirl>());
+  ASSERT_EQ(tab->index, 1);
+  e.save();
+  const json saved = e.savedFile();
+  ASSERT_TRUE(saved.contains("0_0") && saved.contains("0_1")) << saved.dump();
+  EXPECT_EQ(saved["0_0"]["startDressup"], presetLook(1));
+  EXPECT_EQ(saved["0_0"]["startDressup"].size(), 30u);
+  EXPECT_EQ(saved["0_0"]["name"], "sparse");
+  EXPECT_EQ(saved["0_0"]["author"], "kept");
+  EXPECT_EQ(saved["0_1"]["startDressup"], (json{{"face", -4}})) << "untouched: as it was read";
+}
+
 TEST(EditorStartTab, WithTheSelectionClearedTheArrowsMoveOnlyThePreview) {
   StartTab s;
   s.open(0);  // face 5: preset 2

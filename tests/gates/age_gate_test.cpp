@@ -7,9 +7,14 @@
 
 #include "age_fixture.hpp"
 #include "engine/data/ini_file.hpp"
+#include "frame/ads/mediationIronSource.hpp"
 #include "frame/debug/room_frame.hpp"
+#include "frame/dialogs/oDlgPauseController.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "gates/parental/obj_btnParental.hpp"
+#include "levels/menu/oMenuSeriaBar.hpp"
+#include "levels/menu/oMenuSeriaNextLevelBtn.hpp"
+#include "levels/task/oDrpTaskNextBtn.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
 #include "shop/bonus/obj_dailyBonusWindow.hpp"
 
@@ -123,6 +128,68 @@ TEST(AgeGateWatcher, ARequestAwayFromTheMenuWaitsForTheNextVisit) {
     t.step();
     EXPECT_TRUE(t->exists<obj_btnParental>()) << "the menu is built after the gate";
   }
+}
+
+// Back from a level with the gate due: the menu is still entered (its controller comes before
+// the gate check), so the visit is reported and asks for its interstitial, and then the gate
+// takes over before any menu widget is built.
+TEST(AgeGateWatcher, TheMenuBouncedToTheGateStillCountsAsAnEntry) {
+  HarnessOptions o;
+  o.os = engine::OsType::Android;  // interstitials load here
+  TestGame t(o);
+  bootToMenu(t);
+  t.g().showTutor = false;
+  auto* service = t.find<mediationIronSource>();
+  ASSERT_NE(service, nullptr);
+  ASSERT_TRUE(t.stepUntil([&] { return service->int_load; }, 40 * engine::kRoomSpeed));
+
+  // Into the first level with its play button, on to the dress-up screen with the skip button;
+  // the consent module asks for the age on the way.
+  oMenuSeriaNextLevelBtn* play = t.find<oMenuSeriaNextLevelBtn>();
+  ASSERT_NE(play, nullptr);
+  press(t, *play);
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rMgDressupTask"; }, 60));
+  ads(t).requestAge();
+  ASSERT_TRUE(t.stepUntil([&] { return t->exists<oDrpTaskNextBtn>(); }, 30));
+  press(t, *t.find<oDrpTaskNextBtn>());
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rMgDressupMain"; }, 120));
+  EXPECT_EQ(t.g().show_age_window, 1) << "no interruption in the level";
+  t.step(30);
+
+  // Home through the pause dialog.
+  t.pressBack();
+  auto* pause = t.find<oDlgPauseController>();
+  ASSERT_NE(pause, nullptr);
+  engine::Instance* home = t->find(pause->menuBtn);
+  ASSERT_NE(home, nullptr);
+  std::vector<std::string> log;
+  t->create<Witness>(0, 0, 0, &log);
+  clearEvents(t);
+  t->console().clear();
+  press(t, *home);
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_age_input"; }, 60));
+  EXPECT_EQ(roomsEntered(t), (std::vector<std::string>{"rm_free_res", "rm_menu", "rm_age_input"}));
+  EXPECT_EQ(t.g().show_age_window, 2);
+  EXPECT_EQ(events(t, "main_menu"), std::vector<std::string>{ev(t, "main_menu", {"enter"})});
+  EXPECT_EQ(events(t, "custom_events"),
+            std::vector<std::string>{ev(t, "custom_events", {"ads_shown"})})
+      << "back from a level: the interstitial was asked for";
+  EXPECT_TRUE(has(log, "end rm_menu 0")) << "no menu widget was built";
+  EXPECT_FALSE(has(log, "step rm_menu")) << "nothing stepped in the menu";
+  EXPECT_FALSE(t->exists<oMenuSeriaBar>());
+
+  // After the gate the menu is built; coming from the gate asks for no interstitial.
+  clearEvents(t);
+  t.step(10);  // the home button's press lock
+  chooseFirst(t, 14);
+  confirm(t);
+  ASSERT_EQ(t->roomName(), "rm_menu");
+  t.step(3);
+  EXPECT_TRUE(t->exists<obj_btnParental>());
+  EXPECT_TRUE(t->exists<oMenuSeriaBar>());
+  EXPECT_EQ(events(t, "main_menu"), std::vector<std::string>{ev(t, "main_menu", {"enter"})});
+  EXPECT_TRUE(events(t, "custom_events").empty());
+  EXPECT_FALSE(t->audio().pausedAll()) << "the menu has its sound again";
 }
 
 TEST(AgeGateWatcher, ARequestOnTheMenuOpensTheGateAFrameLaterAndOnlyOnce) {

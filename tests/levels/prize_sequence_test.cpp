@@ -154,6 +154,7 @@ TEST(PrizeSequence, FrameByFrame) {
   };
   std::size_t next = 0;
   long lastHearts = -1, gift = -1;
+  std::vector<float> boxScales;  // from the gift's frame on
   while (w.since() < 700 && w.t->roomName() == "rMgDressupPrize") {
     for (; next < std::size(timeline) && timeline[next].frame == w.since(); ++next) {
       SCOPED_TRACE(timeline[next].what);
@@ -183,6 +184,8 @@ TEST(PrizeSequence, FrameByFrame) {
       EXPECT_EQ(the<oDrpPrizeLikesBar>(w)->currentValue, 20);
       EXPECT_EQ(the<oDrpPrizeLikesBar>(w)->text, "15 / 15");
     }
+    if (gift >= 0 && boxScales.size() < 12)
+      if (auto* box = w.t->first<oDrpPrizePrizeBtn>()) boxScales.push_back(box->image_xscale);
     // Once it has arrived, the box is opened with its three taps.
     if (auto* box = w.t->first<oDrpPrizePrizeBtn>(); box && box->mt_enable && box->numberClicks < 3)
       w.t.tap(box->x, box->y);
@@ -196,6 +199,12 @@ TEST(PrizeSequence, FrameByFrame) {
   EXPECT_GE(gift - 20, lastHearts + 1);
   EXPECT_LT(gift - 20, lastHearts + 6);
   EXPECT_EQ((gift - 20 - 102) % 5, 0);
+  // The box grows from the frame after the gift's: nine steps to 0.593, 0.6 on the tenth frame.
+  const std::vector<float> grown = {0.35f,  0.377f, 0.404f, 0.431f, 0.458f, 0.485f,
+                                    0.512f, 0.539f, 0.566f, 0.593f, 0.6f,   0.6f};
+  ASSERT_EQ(boxScales.size(), grown.size());
+  for (std::size_t f = 0; f < grown.size(); ++f)
+    EXPECT_NEAR(boxScales[f], grown[f], 1e-4) << "frame " << f << " of the gift";
   // The box flew in, opened at its third tap, and the screen went on to the next level's task
   // screen.
   EXPECT_TRUE(w.t.stepUntil([&] { return w.t->roomName() == "rMgDressupTask"; }, 5));
