@@ -65,9 +65,7 @@ void oDrpMainNextTask::action() {
   if (game.exists<oDrpMainPhotoController>() || !clickable) return;
   oDrpMainThingsController* walk = game.first<oDrpMainThingsController>();
   if (!walk) return;
-  // 1.
   clickable = false;
-  // 2.
   if (goToPhoto && walk->currentCategoryIndex + 1 >= walk->completeCategoriesNumber) {
     if (auto* screen = game.first<oDrpMainController>()) screen->event_user(1);
     toPhotoEvent = 1;
@@ -78,7 +76,6 @@ void oDrpMainNextTask::action() {
         [](oDrpMainTaskBarNew& bar) { bar.alarm[oDrpMainTaskBarNew::kRecentreAlarm] = 1; });
     toPhotoEvent = 0;
   }
-  // 3.
   if (nextCategoryFirstTime) {
     snd(game, "fx_free_click_cat");
     nextCategoryFirstTime = false;
@@ -92,10 +89,8 @@ void oDrpMainNextTask::action() {
   } else {
     walk->event_user(oDrpMainThingsController::kArrowStateEvent);
   }
-  // 4.
   walk->alarm[oDrpMainThingsController::kColourHintAlarm] = -1;
   walk->alarm[oDrpMainThingsController::kArrowHintAlarm] = -1;
-  // 5.
   sendVisitEvent(game, "5_tap_next_" + std::to_string(walk->currentCategoryIndex + toPhotoEvent));
 }
 

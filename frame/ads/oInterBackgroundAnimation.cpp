@@ -16,7 +16,6 @@ bool oInterBackgroundAnimation::play(std::string_view name) {
 
 void oInterBackgroundAnimation::onCreate() {
   Game& game = this->game();
-  // 1.
   look = loadSprite(game, kCurtainFile, kCurtainCacheName);
   if (auto data = skeletonOfSprite(game, look)) {
     skeleton_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
@@ -46,12 +45,10 @@ void oInterBackgroundAnimation::onStep() {
 
 void oInterBackgroundAnimation::animationEnded(std::string_view name) {
   if (name == "open") {
-    // 3.
     play("idle_open");
     game().adMediation().showInterstitial("");
     alarm[kFallbackAlarm] = kFallbackFrames;
   } else if (name == "close") {
-    // 6.
     alarm[kAudioHoldAlarm] = 0;
     game().audio().resumeAll();
     destroy();
@@ -60,14 +57,11 @@ void oInterBackgroundAnimation::animationEnded(std::string_view name) {
 
 void oInterBackgroundAnimation::onAlarm(int index) {
   if (index == kAudioHoldAlarm) {
-    // 2.
     game().audio().pauseAll();
     alarm[kAudioHoldAlarm] = 2;
   } else if (index == kFallbackAlarm) {
-    // 4.
     alarm[kCloseAlarm] = 1;
   } else if (index == kCloseAlarm) {
-    // 5.
     if (!play("close")) animationEnded("close");
   }
 }
@@ -84,7 +78,6 @@ void oInterBackgroundAnimation::onDraw() {
 }
 
 void oInterBackgroundAnimation::onDestroy() {
-  // 7.
   Game& game = this->game();
   if (engine::Instance* locker = game.find(screenLocker)) locker->destroy();
   game.audio().resumeAll();
@@ -94,6 +87,5 @@ void oInterBackgroundAnimation::onDestroy() {
 }
 
 void oInterBackgroundAnimation::onRoomEnd() {
-  // 8.
   if (engine::Instance* locker = game().find(screenLocker)) locker->destroy();
 }

@@ -26,7 +26,7 @@ const char* captchaSource(Game& game) {
 
 void obj_captcha::onCreate() {
   Game& gm = game();
-  // 1. The window.
+  // The window.
   sprite_index = loadSprite(gm, "sprites/captcha/frame.png", "spr_frame_captcha");
   image_xscale = image_yscale = kFrameScale;
   const engine::RoomDef& room = gm.roomDef(gm.room());
@@ -39,14 +39,14 @@ void obj_captcha::onCreate() {
   obj = engine::noone;
   ev = -1;
 
-  // 2. The question: the sum never exceeds 10.
+  // The question: the sum never exceeds 10.
   engine::Random& random = gm.random();
   num1 = random.irandomRange(0, 10);
   num2 = random.irandomRange(0, 10 - num1);
   num3 = num1 + num2;
   task_string = std::to_string(num1) + " + " + std::to_string(num2) + " = ?";
 
-  // 3. Four distinct answers, the right one among them, in random order.
+  // Four distinct answers, the right one among them, in random order.
   answers = {num3};
   for (int k = 0; k < 3; ++k) {
     int n = random.irandomRange(0, 10);
@@ -57,14 +57,14 @@ void obj_captcha::onCreate() {
   shuffle(random, answers);
   shuffle(random, answers);
 
-  // 4. The dimmer behind.
+  // The dimmer behind.
   auto& locker = gm.create<obj_screen_locker>(x, y, kDepth + 1);
   locker.obj = id();
   locker.ev = kCloseEvent;
   locker.setDepth(kDepth + 1);
   ist = locker.id();
 
-  // 5. The close cross at the drawn frame's top-right corner.
+  // The close cross at the drawn frame's top-right corner.
   float right = x, top = y;
   if (const engine::SpriteInfo* info = gm.sprites().info(sprite_index)) {
     right = x + (info->width - info->xorigin) * image_xscale;
@@ -75,7 +75,7 @@ void obj_captcha::onCreate() {
   cross.ev = kCloseEvent;
   istt = cross.id();
 
-  // 6. The answers.
+  // The answers.
   for (std::size_t i = 0; i < answers.size(); ++i) {
     auto& b = gm.create<obj_capBtn>(kAnswerX0 + kAnswerStep * static_cast<float>(i), y + kAnswerDy,
                                     kDepth - 1);
