@@ -10,7 +10,7 @@
 #include "dressup/taskbar/oDrpMainTaskBarNew.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 namespace {
 constexpr const char* kStarsAnimation = "animation";
@@ -26,10 +26,9 @@ void oDrpMainNextTask::onCreate() {
   Game& game = this->game();
   spArrow = loadSprite(game, "sprites/miniGames/dressup/main/arrowNext.png", "spMainArrowNext");
   sprite_index = spArrow;
-  spStars = loadSprite(game, "sprites/miniGames/dressup/main/stars_knopki.json",
-                       "spMainArrowNextStars");
-  if (auto data = skeletonOfSprite(game, spStars)) {
-    stars_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
+  stars_ = loadSkeletonLook(game, "sprites/miniGames/dressup/main/stars_knopki.json",
+                            "spMainArrowNextStars", &spStars);
+  if (stars_) {
     stars_->play(kStarsAnimation);
     stars_->setFrame(0);  // stopped at its first frame until used
     stars_->setEndHandler([this](std::string_view) { starsEnded_ = true; });
@@ -106,13 +105,5 @@ void oDrpMainNextTask::starsEnded() {
 void oDrpMainNextTask::onDraw() {
   engine::Graphics& gfx = game().graphics();
   gfx.drawSprite(spArrow, 0, x, y, image_xscale, image_yscale, 0, engine::c_white, image_alpha);
-  if (drawStars && stars_) {
-    engine::SkeletonDrawParams p;
-    p.x = x;
-    p.y = y;
-    p.xscale = image_xscale;
-    p.yscale = image_yscale;
-    p.alpha = image_alpha;
-    stars_->draw(gfx, p);
-  }
+  if (drawStars && stars_) drawSkeletonAt(game(), *stars_, *this);
 }
