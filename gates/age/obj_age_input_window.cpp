@@ -58,17 +58,11 @@ constexpr Texts kTexts[] = {
 }  // namespace
 
 std::string obj_age_input_window::get_age_loc_text1(int n) const {
-  const std::string& lang = g().current_mod;
-  const Texts* row = &kTexts[std::size(kTexts) - 1];
-  for (const Texts& t : kTexts)
-    if (lang == t.code) {
-      row = &t;
-      break;
-    }
+  const Texts& row = ageTextsRow(kTexts, g().current_mod);
   switch (n) {
-    case 0: return row->prompt;
-    case 1: return row->confirm;
-    case 2: return row->link;
+    case 0: return row.prompt;
+    case 1: return row.confirm;
+    case 2: return row.link;
     default: return "";
   }
 }

@@ -12,11 +12,6 @@ using namespace editor_test;
 
 namespace {
 
-template <class T>
-T* widget(Editor& e) {
-  return e.t.find<T>();
-}
-
 TEST(EditorTabs, ShownWithALevelOneActive) {
   Editor e;
   e.boot();

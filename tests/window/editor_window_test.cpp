@@ -21,21 +21,10 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "gates/parental/obj_btnBackParental.hpp"
+#include "sdl_video.hpp"
 #include "support/harness.hpp"
 
 namespace {
-
-class SdlVideo {
-public:
-  SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() {
-    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  bool ok() const { return ok_; }
-
-private:
-  bool ok_;
-};
 
 void pushButton(Uint32 type, Uint8 button, float x, float y) {
   SDL_Event e{};
