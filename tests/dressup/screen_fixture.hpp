@@ -147,6 +147,16 @@ struct Screen {
     t.tap(tile->x, tile->y);
   }
 
+  // Hands a tile of the things bar a thing as the bar hands over the catalogue's: the thing, its
+  // refresh armed for the next frame; then the frame. For things the catalogue does not hold yet
+  // (no catalogue thing carries the christmas tag).
+  void handOver(oDrpMainThingBtn& tile, stThing thing) {
+    tile.thingData = std::move(thing);
+    tile.hasThing = true;
+    tile.alarm[oDrpMainThingBtn::kRefreshAlarm] = 1;
+    t.step(1);
+  }
+
   // A tap on an instance's place; then frames until the button has acted (it acts on the sixth
   // frame after the press) and the press lock is over.
   void tapOn(const engine::Instance& i) {
