@@ -144,22 +144,20 @@ void oDrpData::fnSendDressupEvents() {
 void oDrpData::resolve() {
   Game& game = this->game();
   Globals& g = this->g();
-  // 1. The level: as it stands after the menu, the album or a restart; else the next one due.
+  // The level: as it stands after the menu, the album or a restart; else the next one due.
   if (isRoomIn(game, room_pre(), kSameLevelRooms))
     level = recordAt(g.levelSeria, g.levelIndex);
   else
     level = fnGetNextUncompleteLevel(g.levelSeria, g.levelIndex);
 
-  // 2.
   auto series = g.menuSerias.find(std::to_string(g.levelSeria));
   eventArg1 = (g.showTutor ? "tutorial_" : "") +
               (series == g.menuSerias.end() ? std::string() : series->second) + "_" +
               std::to_string(g.levelIndex + 1);
 
-  // 3.
   levelCategories = fnGetLevelCategories(*level);
 
-  // 4. The background, owned here rather than by the loader, so purges keep it.
+  // The background, owned here rather than by the loader, so purges keep it.
   sprite_delete_safe(game, spLevelBackground);
   engine::SpriteStore& store = game.sprites();
   spLevelBackground = store.loadPng(game.files(), std::string(kBackgroundFolder) + level->background);
@@ -168,11 +166,9 @@ void oDrpData::resolve() {
   else
     spLevelBackground = sprGear(game);
 
-  // 5.
   sprite_delete_safe(game, spLevelFinishedGirl);
   spLevelFinishedGirl = engine::kNoSprite;
 
-  // 6.
   resetVisit();
 }
 

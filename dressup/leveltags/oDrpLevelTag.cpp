@@ -6,7 +6,7 @@
 #include "dressup/screen/oDrpMainController.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 std::string tagPicturePath(std::string_view tagName, std::string_view language) {
   return "sprites/tags/" + std::string(tagName) + "/" + std::string(language) + ".png";
@@ -24,10 +24,8 @@ void oDrpLevelTag::onCreate() {
   fnReset();
   scaleOnChange = 1;
   change = false;
-  sparksSprite_ = loadSprite(game(), kTagSparksFile, "spTagSparks");
-  if (auto data = skeletonOfSprite(game(), sparksSprite_)) {
-    sparks_.emplace(std::move(data));
-    sparks_->resetToSetupPose();
+  sparks_ = loadSkeletonLook(game(), kTagSparksFile, "spTagSparks", &sparksSprite_);
+  if (sparks_) {
     sparks_->play("animation");
     sparks_->setTime(0);  // paused until the first rise
   }

@@ -72,13 +72,11 @@ void oDrpMainColorBar::rebuild() {
   if (!tile) return;
   const stThing& thing = tile->thingData;
   built_ = true;
-  // 1.
   for (engine::InstanceId s : swatches)
     if (auto* swatch = game.get<oDrpMainColorBtn>(s)) {
       swatch->mt_enable = false;
       swatch->visible = false;
     }
-  // 2.
   elementsData = scDressupGetColors(thing.name);
   elementsNumber = static_cast<int>(elementsData.size());
   rowCount = (elementsNumber + columnCount - 1) / columnCount;
@@ -87,7 +85,7 @@ void oDrpMainColorBar::rebuild() {
     showBarY = things->showY - things->barHeight / 2 - kAboveThingsBar;
     hideBarY = things->topBorder + kRestBelowThingsTop;
   }
-  // 3. The colour to frame: the visit's, else the thing's own (clothes) or the level's start
+  // The colour to frame: the visit's, else the thing's own (clothes) or the level's start
   // colour of the category; a category without a colour entry frames white.
   const std::string key = thing.name + "Color";
   int target = kColourWhite;
@@ -102,7 +100,6 @@ void oDrpMainColorBar::rebuild() {
     target = thing.startThingColor;
   else if (data && data->level)
     target = data->level->startDressup.colour(key);
-  // 4.
   const float cx = static_cast<float>(game.roomDef(game.room()).width) / 2;
   const float base = onScreen ? showBarY : hideBarY;
   for (int k = 0; k < elementsNumber; ++k) {
@@ -129,10 +126,8 @@ void oDrpMainColorBar::rebuild() {
     swatch->alarm[0] = 1;
     swatch->active = elementsData[static_cast<std::size_t>(k)] == target;
   }
-  // 5.
   y = base - distanceBeetwenElementsWidtg / 2 * static_cast<float>(rowCount - 1);
   x = cx;
-  // 6.
   if (!onScreen) alarm[kSlideUpAlarm] = 1;
 }
 

@@ -41,12 +41,9 @@ void oDrpMainColorBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
   Game& game = this->game();
   Globals& gl = g();
-  // 1.
   if (!visible) return;
-  // 2.
   game.forEach<oDrpMainColorBtn>([](oDrpMainColorBtn& s) { s.active = false; });
   active = true;
-  // 3.
   const auto* tile = game.get<oDrpMainThingBtn>(oThing);
   oDrpGirl* girl = game.first<oDrpGirl>();
   oDrpData* data = game.first<oDrpData>();
@@ -60,18 +57,14 @@ void oDrpMainColorBtn::onUserEvent(int n) {
         data->checkedDressup["browColor"] = static_cast<int>(color);
     }
   }
-  // 4.
   snd(game, "gc_paint1");
-  // 5.
   oDrpMainThingsController* walk = game.first<oDrpMainThingsController>();
   if (walk) walk->fnHideHelp();
   if (gl.showTutor) {
     const int delay = walk && walk->currentCategory ? walk->currentDelay() : 1;
     scShowHelpInstance(game, engine::objectType<oDrpMainNextTask>(), -1, 0, 0, std::max(1, delay));
   }
-  // 6.
   activeFrameColor = frameColourOf(color);
-  // 7.
   if (data && tile)
     send_event(game, data->eventArg1, "0_color_change", tile->thingData.name, gl.run_count);
 }

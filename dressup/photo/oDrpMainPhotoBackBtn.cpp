@@ -22,26 +22,21 @@ void oDrpMainPhotoBackBtn::onUserEvent(int n) {
   Game& game = this->game();
   const oDrpMainPhotoNextBtn* take = game.first<oDrpMainPhotoNextBtn>();
   if (take && take->pressed) return;
-  // 1.
   if (oDrpGirl* girl = game.first<oDrpGirl>()) {
     girl->playAnimation("idle2");
     girl->currentPoseIndex = kNone;
   }
-  // 2. The controller takes this button with it: nothing of this instance is used after.
+  // The controller takes this button with it: nothing of this instance is used after.
   game.forEach<oDrpMainPhoto>([](oDrpMainPhoto& backdrop) { backdrop.destroy(); });
   game.forEach<oDrpMainPhotoController>([](oDrpMainPhotoController& c) { c.destroy(); });
-  // 3.
   game.forEach<oDrpMainThingsController>(
       [](oDrpMainThingsController& walk) { walk.alarm[oDrpMainThingsController::kZoomAlarm] = 1; });
-  // 4.
   game.forEach<oDrpMainNextTask>([](oDrpMainNextTask& next) {
     next.mt_enable = true;
     next.clickable = true;
   });
-  // 5.
   const Globals& gl = game.globals;
   if (gl.showTutor)
     scShowHelpInstance(game, engine::objectType<oDrpMainNextTask>(), -1, 0, 0, gl.helpRepeatDelay);
-  // 6.
   sendVisitEvent(game, "11_photo_mode+tap_back");
 }

@@ -33,15 +33,12 @@ void oDrpMainPhotoChangePositionBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
   Game& game = this->game();
   oDrpMainPhotoController* photo = game.first<oDrpMainPhotoController>();
-  // 1.
   if (!photo || photo->nextBtnPressed) return;
   oDrpGirl* girl = game.first<oDrpGirl>();
   if (!girl) return;
-  // 2. No pose while she moves between poses, and no report either.
+  // No pose while she moves between poses, and no report either.
   if (isPoseTransition(girl->animationName())) return;
-  // 3.
   girl->fnChangePose(drawPhotoPose(game));
-  // 4.
   photo->poseChanged = true;
   sendVisitEvent(game, "11_pose_change");
 }

@@ -41,7 +41,6 @@ constexpr int kGirlDressupDepth = -50;
 void oDrpMainPhotoController::onCreate() {
   Game& game = this->game();
   const Globals& gl = g();
-  // 1.
   spMgDrpMainPhotoBar =
       loadSprite(game, "sprites/miniGames/dressup/main/photo/bar.png", "spMgDrpMainPhotoBar");
   flashOn = false;
@@ -50,14 +49,13 @@ void oDrpMainPhotoController::onCreate() {
   poseChanged = false;
   nextBtnPressed = false;
 
-  // 2. The girl, her feet 70 below the centre.
+  // The girl, her feet 70 below the centre.
   if (oDrpGirl* girl = game.first<oDrpGirl>()) {
     girl->image_xscale = girl->image_yscale = kGirlScale;
     girl->y = y + girl->fnGetOffsetY() + kGirlBelowCentre;
     girl->setDepth(depth() - kGirlInFront);
   }
 
-  // 3.
   const float bottom = gl.view_y + gl.display_h - kButtonsAboveBottom;
   const int buttonsDepth = depth() - kButtonsInFront;
   backBtn =
@@ -69,11 +67,10 @@ void oDrpMainPhotoController::onCreate() {
   backdrop = game.create<oDrpMainPhoto>(x, y, depth()).id();
   setDepth(depth() - kDrawingInFront);
 
-  // 4.
   spMgDrpMainPhotoLens = loadSprite(game, "sprites/miniGames/dressup/main/photo/photoLens.png",
                                     "spMgDrpMainPhotoLens");
 
-  // 5. A running zoom and the walk's hints stop.
+  // A running zoom and the walk's hints stop.
   game.forEach<oDrpMainThingsController>([](oDrpMainThingsController& walk) {
     walk.alarm[oDrpMainThingsController::kZoomAlarm] = -1;
     walk.alarm[oDrpMainThingsController::kColourHintAlarm] = -1;
@@ -81,11 +78,9 @@ void oDrpMainPhotoController::onCreate() {
   });
   game.forEach<oDrpMainColorBar>([](oDrpMainColorBar& bar) { bar.fnHideHelp(); });
 
-  // 6.
   if (gl.showTutor)
     scShowHelpInstance(game, engine::objectType<oDrpMainPhotoNextBtn>(), -1, 0, 0, kHintDelay);
 
-  // 7.
   sendVisitEvent(game, "10_photo_mode+enter");
 }
 

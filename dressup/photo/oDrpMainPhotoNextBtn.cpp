@@ -32,11 +32,10 @@ void oDrpMainPhotoNextBtn::takePhoto() {
   Game& game = this->game();
   Globals& gl = game.globals;
   oDrpMainPhotoController* photo = game.first<oDrpMainPhotoController>();
-  // 1.
   if (photo) photo->nextBtnPressed = true;
   pressed = true;
 
-  // 2. The level is complete and saved before anything else happens, so that closing the game
+  // The level is complete and saved before anything else happens, so that closing the game
   // during the photo keeps it.
   const std::string key = levelKey(gl.levelSeria, gl.levelIndex);
   if (auto record = gl.levelsData.find(key); record != gl.levelsData.end()) {
@@ -46,7 +45,7 @@ void oDrpMainPhotoNextBtn::takePhoto() {
     dlog(game, "photo: no level record " + key + " to complete");
   }
 
-  // 3. No pose chosen: she goes straight into one now.
+  // No pose chosen: she goes straight into one now.
   if (!photo || !photo->poseChanged) {
     if (oDrpGirl* girl = game.first<oDrpGirl>()) {
       girl->currentPoseIndex = kNone;
@@ -54,12 +53,9 @@ void oDrpMainPhotoNextBtn::takePhoto() {
     }
   }
 
-  // 4.
   alarm[kSnapshotAlarm] = kSnapshotDelay;
-  // 5.
   scHideHelp(game);
 
-  // 6.
   sendVisitEvent(game, "13_photo_mode+photo_success");
   const auto series = gl.menuSerias.find(std::to_string(gl.levelSeria));
   send_event(game, series == gl.menuSerias.end() ? std::string() : series->second,

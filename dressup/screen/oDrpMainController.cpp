@@ -32,7 +32,6 @@ constexpr int kAfterFadeDepth = -40;
 }  // namespace
 
 void oDrpMainController::onCreate() {
-  // 1.
   bannerOnDisplay = false;
   bannerOffsetY = 0;
   fullGirlScale.reset();
@@ -40,16 +39,14 @@ void oDrpMainController::onCreate() {
   goToPhotoAlpha = 0;
   goToPrizeRoom = false;
   event_user(0);
-  // 2. The screen left last is this one: a restart from the pause dialog. The level object sets
+  // The screen left last is this one: a restart from the pause dialog. The level object sets
   // the same level up again on the next frame, every choice cleared, and the girl puts her start
   // look on again a frame after that.
   if (g().room_pre == game().room()) {
     if (oDrpData* data = game().first<oDrpData>()) data->alarm[0] = 1;
     if (oDrpGirl* girl = game().first<oDrpGirl>()) girl->alarm[0] = 2;
   }
-  // 3.
   alarm[kPauseButtonAlarm] = 1;
-  // 4.
   sendVisitEvent(game(), "3_step_1+enter");
 }
 
@@ -62,7 +59,7 @@ void oDrpMainController::onUserEvent(int n) {
   if (n == 0) {
     walk_ = game().create<oDrpMainThingsController>(kWalkOffScreen, kWalkOffScreen, 0).id();
   } else if (n == 1) {
-    // 1. Into photo mode: the hints go and the screen fades to white.
+    // Into photo mode: the hints go and the screen fades to white.
     game().forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnHideHelp(); });
     game().forEach<oDrpMainColorBar>([](oDrpMainColorBar& bar) { bar.fnHideHelp(); });
     goToPhoto = true;
@@ -75,7 +72,7 @@ void oDrpMainController::onStep() {
 }
 
 void oDrpMainController::fadeStep() {
-  // 2. Counted in whole steps, so that the tenth reaches 1 exactly.
+  // Counted in whole steps, so that the tenth reaches 1 exactly.
   setDepth(kFadeDepth);
   if (fadeSteps_ < kFadeSteps) {
     goToPhotoAlpha = static_cast<float>(++fadeSteps_) / kFadeSteps;
@@ -92,7 +89,6 @@ void oDrpMainController::fadeStep() {
 }
 
 void oDrpMainController::onDraw() {
-  // 3.
   if (!goToPhoto) return;
   const Globals& gl = g();
   game().graphics().drawRect(gl.view_x, gl.view_y, gl.view_x + gl.display_w,
@@ -108,15 +104,14 @@ void oDrpMainController::bannerLayout() {
   if (!walk || walk->alarm[oDrpMainThingsController::kZoomAlarm] > 0) return;
   const Globals& gl = g();
 
-  // 1.
   bannerOnDisplay = onDisplay;
   bannerOffsetY = onDisplay ? ads->yy_pad + ads->bannerH : 0;
 
-  // 2. The category bar moves down below the banner.
+  // The category bar moves down below the banner.
   oDrpMainTaskBarNew* taskBar = game.first<oDrpMainTaskBarNew>();
   if (taskBar) taskBar->placeTop(gl.view_y + bannerOffsetY);
 
-  // 3. The girl's clothes scale fits the room left between the bars.
+  // The girl's clothes scale fits the room left between the bars.
   const oDrpMainThingBar* thingBar = game.first<oDrpMainThingBar>();
   if (game.exists<oDrpGirl>() && !game.exists<oDrpMainPhoto>() && taskBar && thingBar) {
     fullGirlScale =
@@ -124,7 +119,7 @@ void oDrpMainController::bannerLayout() {
     walk->alarm[oDrpMainThingsController::kZoomAlarm] = 1;
   }
 
-  // 4. A banner that reaches the corner pushes the pause button down too.
+  // A banner that reaches the corner pushes the pause button down too.
   if (oPauseBtn* pause = game.first<oPauseBtn>()) {
     const engine::SpriteInfo* info = game.sprites().info(pause->sprite_index);
     const float width = info ? static_cast<float>(info->width) * pause->image_xscale : 0;
@@ -132,7 +127,6 @@ void oDrpMainController::bannerLayout() {
     if (onDisplay && ads->bannerW + width + 30 > gl.display_w) pause->y += bannerOffsetY;
   }
 
-  // 5.
   game.forEach<oDrpLevelTag>([&](oDrpLevelTag& tag) { tag.y = tag.ystart + bannerOffsetY; });
 }
 

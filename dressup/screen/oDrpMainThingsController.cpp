@@ -155,14 +155,13 @@ void oDrpMainThingsController::categoryChanged() {
   const std::vector<WearCategory> list = categories();
   if (currentCategoryIndex < 0 || currentCategoryIndex >= static_cast<int>(list.size())) return;
 
-  // 1.
   currentCategory = list[static_cast<std::size_t>(currentCategoryIndex)];
   currentTaskBarCategory = fnGetTaskCategory(static_cast<int>(*currentCategory));
   const float viewBottom = gl.view_y + gl.display_h;
 
   if (currentTaskBarCategory != previousTaskBarCategory &&
       currentCategoryIndex == completeCategoriesNumber) {
-    // 2. The first arrival in a new group: the bars go, the girl reacts, then the zoom.
+    // The first arrival in a new group: the bars go, the girl reacts, then the zoom.
     game.forEach<oDrpMainColorBar>([&](oDrpMainColorBar& bar) { bar.fnHide(viewBottom); });
     game.forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnHide(); });
     if (oDrpGirl* girl = game.first<oDrpGirl>()) {
@@ -182,13 +181,12 @@ void oDrpMainThingsController::categoryChanged() {
     if (currentTaskBarCategory == TaskGroup::makeup) sendVisitEvent(game, "6_step_2+enter");
     else if (currentTaskBarCategory == TaskGroup::accessories) sendVisitEvent(game, "8_step_3+enter");
   } else {
-    // 3. The things bar refills where it stands and the zoom follows.
+    // The things bar refills where it stands and the zoom follows.
     game.forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnShow(); });
     game.forEach<oDrpMainColorBar>([&](oDrpMainColorBar& bar) { bar.fnHide(viewBottom); });
     alarm[kZoomAlarm] = 1;
   }
 
-  // 4.
   fnHideHelp();
   game.forEach<oDrpMainTaskBarNew>(
       [](oDrpMainTaskBarNew& bar) { bar.alarm[oDrpMainTaskBarNew::kMarkAlarm] = 1; });
@@ -203,19 +201,17 @@ void oDrpMainThingsController::arrowState() {
   const int n = static_cast<int>(categories().size());
   oDrpMainNextTask* next = game.first<oDrpMainNextTask>();
   oDrpMainPrevTask* prev = game.first<oDrpMainPrevTask>();
-  // 1.
   if (next) {
     const bool on = currentCategoryIndex + 1 < n && currentCategoryIndex < completeCategoriesNumber;
     next->visible = on;
     next->clickable = on;
   }
-  // 2.
   if (prev) {
     const bool on = currentCategoryIndex > 0;
     prev->visible = on;
     prev->clickable = on;
   }
-  // 3. The last category, with a thing chosen in every one: the next arrow leads to photo mode.
+  // The last category, with a thing chosen in every one: the next arrow leads to photo mode.
   if (completeCategoriesNumber == n && currentCategoryIndex + 1 >= completeCategoriesNumber) {
     if (next) {
       next->visible = true;
@@ -235,7 +231,7 @@ void oDrpMainThingsController::zoomStep() {
   const std::optional<TaskGroup> group = fnGetTaskCategory(static_cast<int>(*currentCategory));
   if (!group) return;
 
-  // 1. The targets of the group.
+  // The targets of the group.
   const Globals& gl = g();
   const engine::RoomDef& room = game.roomDef(game.room());
   const float roomMiddle = room.height / 2.0f, viewMiddle = gl.view_y + gl.display_h / 2;
@@ -258,7 +254,7 @@ void oDrpMainThingsController::zoomStep() {
         [&](oDrpMainBackground& bg) { fn(static_cast<engine::Instance&>(bg)); });
   };
 
-  // 2.-3. The girl's scale sets the pace, 0.06 a frame; every other quantity covers its own
+  // The girl's scale sets the pace, 0.06 a frame; every other quantity covers its own
   // distance to its target over the frames left, so each moves only toward its target and all
   // arrive together.
   const float scaleLeft = t.girlScale - girl->image_xscale;

@@ -10,7 +10,7 @@
 #include "dressup/taskbar/oDrpMainTaskBarNew.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 namespace {
 constexpr const char* kStarsAnimation = "animation";
@@ -26,10 +26,9 @@ void oDrpMainNextTask::onCreate() {
   Game& game = this->game();
   spArrow = loadSprite(game, "sprites/miniGames/dressup/main/arrowNext.png", "spMainArrowNext");
   sprite_index = spArrow;
-  spStars = loadSprite(game, "sprites/miniGames/dressup/main/stars_knopki.json",
-                       "spMainArrowNextStars");
-  if (auto data = skeletonOfSprite(game, spStars)) {
-    stars_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
+  stars_ = loadSkeletonLook(game, "sprites/miniGames/dressup/main/stars_knopki.json",
+                            "spMainArrowNextStars", &spStars);
+  if (stars_) {
     stars_->play(kStarsAnimation);
     stars_->setFrame(0);  // stopped at its first frame until used
     stars_->setEndHandler([this](std::string_view) { starsEnded_ = true; });
@@ -65,9 +64,7 @@ void oDrpMainNextTask::action() {
   if (game.exists<oDrpMainPhotoController>() || !clickable) return;
   oDrpMainThingsController* walk = game.first<oDrpMainThingsController>();
   if (!walk) return;
-  // 1.
   clickable = false;
-  // 2.
   if (goToPhoto && walk->currentCategoryIndex + 1 >= walk->completeCategoriesNumber) {
     if (auto* screen = game.first<oDrpMainController>()) screen->event_user(1);
     toPhotoEvent = 1;
@@ -78,7 +75,6 @@ void oDrpMainNextTask::action() {
         [](oDrpMainTaskBarNew& bar) { bar.alarm[oDrpMainTaskBarNew::kRecentreAlarm] = 1; });
     toPhotoEvent = 0;
   }
-  // 3.
   if (nextCategoryFirstTime) {
     snd(game, "fx_free_click_cat");
     nextCategoryFirstTime = false;
@@ -92,10 +88,8 @@ void oDrpMainNextTask::action() {
   } else {
     walk->event_user(oDrpMainThingsController::kArrowStateEvent);
   }
-  // 4.
   walk->alarm[oDrpMainThingsController::kColourHintAlarm] = -1;
   walk->alarm[oDrpMainThingsController::kArrowHintAlarm] = -1;
-  // 5.
   sendVisitEvent(game, "5_tap_next_" + std::to_string(walk->currentCategoryIndex + toPhotoEvent));
 }
 
@@ -111,13 +105,5 @@ void oDrpMainNextTask::starsEnded() {
 void oDrpMainNextTask::onDraw() {
   engine::Graphics& gfx = game().graphics();
   gfx.drawSprite(spArrow, 0, x, y, image_xscale, image_yscale, 0, engine::c_white, image_alpha);
-  if (drawStars && stars_) {
-    engine::SkeletonDrawParams p;
-    p.x = x;
-    p.y = y;
-    p.xscale = image_xscale;
-    p.yscale = image_yscale;
-    p.alpha = image_alpha;
-    stars_->draw(gfx, p);
-  }
+  if (drawStars && stars_) drawSkeletonAt(game(), *stars_, *this);
 }

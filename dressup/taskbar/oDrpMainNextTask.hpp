@@ -2,7 +2,7 @@
 // The next arrow of the dress-up screen: moves the walk one category on, or into photo mode from
 // the last category. The first tap after a category was completed for the first time plays a
 // star burst and a sound, and the arrow is usable again when the stars end.
-#include <memory>
+#include <optional>
 
 #include "engine/skeleton/skeleton_instance.hpp"
 #include "frame/widgets/oButtonParrent.hpp"
@@ -37,6 +37,6 @@ class oDrpMainNextTask : public oButtonParrent {
  private:
   void action();
   void starsEnded();
-  std::unique_ptr<engine::SkeletonInstance> stars_;
+  std::optional<engine::SkeletonInstance> stars_;
   bool starsEnded_ = false;
 };

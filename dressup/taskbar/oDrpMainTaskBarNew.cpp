@@ -34,7 +34,6 @@ void oDrpMainTaskBarNew::onAlarm(int index) {
 
 void oDrpMainTaskBarNew::build() {
   Game& game = this->game();
-  // 1.
   const oDrpData* data = game.first<oDrpData>();
   const std::vector<WearCategory> list =
       data ? data->levelCategories.everyone : std::vector<WearCategory>{};
@@ -48,9 +47,8 @@ void oDrpMainTaskBarNew::build() {
     icon.index = n;
     icon.bar = id();
   }
-  // 2.
   alarm[kMarkAlarm] = 1;
-  // 3. In front of every icon.
+  // In front of every icon.
   auto& scroll = game.create<oDrpMainTaskScroll>(leftBorder, topBorder,
                                                  depth() - 5 - static_cast<int>(list.size()));
   scroll.setArea(rightBorder - leftBorder, bottomBorder - topBorder);

@@ -66,13 +66,10 @@ void oDrpMainTaskNew::onDraw() {
   gfx.setEffect(engine::shd_rectCutOutSmooth{
       {owner->leftBorder, owner->topBorder, owner->rightBorder, owner->bottomBorder},
       oDrpMainTaskBarNew::kSoftEdge});
-  // 1.
   if (showLine)
     gfx.drawRect(x, y - kLineHalfHeight, x + owner->distanceBetwenElements, y + kLineHalfHeight,
                  engine::c_white, 1);
-  // 2.
   gfx.drawSprite(spCategory, 0, x, y, image_xscale, image_yscale, 0, engine::c_white, image_alpha);
-  // 3.
   gfx.drawSprite(isComplete ? spComplete : spNotComplete, 0, x + kBadgeOffset * image_xscale,
                  y + kBadgeOffset * image_yscale, image_xscale, image_yscale, 0, engine::c_white,
                  image_alpha);

@@ -98,14 +98,11 @@ void oDrpMainThingBtn::refresh() {
     rewardFor_.reset();
     callReward = false;
   }
-  // 1.
   previousLook = currentLook();
-  // 2.
   static constexpr std::array<float, 6> delays = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
   const float r = game.random().choose(std::span<const float>(delays));
   if (show_in == 1) show_out = 1 + r;
   show_in = -r;
-  // 3.
   newThing = false;
   spPainted = spUnpainted = {};
   active = false;
@@ -116,11 +113,9 @@ void oDrpMainThingBtn::refresh() {
   showTagTime = 0;
   tagPhase = 0;
   tagsSpritesArray.clear();
-  // 4.
   const int category = static_cast<int>(thingData.category);
   if (const auto* likes = game.first<oLikesThingsController>())
     newThing = likes->isNewThing(NewThingCode(category, thingData.attachmentIndex));
-  // 5.
   spBackground = loadSprite(game, std::string(kThingsBarDir) + "backgroundBtn.png",
                             "spmainThingsBarBackgroundBtn");
   spFrame = loadSprite(game, std::string(kThingsBarDir) + "thingFrameBtn.png",
@@ -132,10 +127,8 @@ void oDrpMainThingBtn::refresh() {
   sprite_index = spBackground;
   loadPainted();
   loadUnpainted();
-  // 6.
   thingColor = thingData.startThingColor;
   lockType = thingData.lockType;
-  // 7.
   if (gl.ad == 1 && lockType == LockKind::video) {
     locked = true;
     if (const auto* walk = game.first<oDrpMainThingsController>()) {
@@ -146,7 +139,6 @@ void oDrpMainThingBtn::refresh() {
         locked = false;
     }
   }
-  // 8.
   if (const auto* data = game.first<oDrpData>()) {
     const auto it = data->checkedDressup.find(thingData.name);
     if (it != data->checkedDressup.end() && it->second == thingData.attachmentIndex) {
@@ -156,7 +148,6 @@ void oDrpMainThingBtn::refresh() {
         game.forEach<oDrpMainColorBar>([this](oDrpMainColorBar& bar) { bar.fnShow(*this); });
     }
   }
-  // 9.
   for (StyleTag tag : thingData.tags) {
     const auto name = gl.dressupTags.find(std::to_string(static_cast<int>(tag)));
     if (name != gl.dressupTags.end())
@@ -232,14 +223,11 @@ void oDrpMainThingBtn::onDraw() {
   if (bar)
     gfx.setEffect(engine::shd_rectCutOutSmooth{
         {bar->leftBorder, bar->topBorder, bar->rightBorder, bar->bottomBorder}, 1});
-  // 1.
   if (visible) show_in = std::min(1.0f, show_in + kPopStep);
-  // 2.
   if (visible && show_in > 0) {
     const float s = show_in < 1 ? thingTilePopCurve(show_in) : elementScale;
     drawLook(currentLook(), s, std::min(show_in, 1.0f), isChristmasTagExist);
   }
-  // 3.
   if (show_out > 0) {
     if (visible && previousLook)
       drawLook(*previousLook, thingTilePopCurve(std::min(show_out, 1.0f)), std::min(show_out, 1.0f),
@@ -251,7 +239,6 @@ void oDrpMainThingBtn::onDraw() {
     }
   }
   gfx.resetEffect();
-  // 4.
   if (visible && active && showTags) {
     const Globals& gl = g();
     for (std::size_t i = 0; i < tagsSpritesArray.size(); ++i)
@@ -271,32 +258,26 @@ void oDrpMainThingBtn::onUserEvent(int n) {
 
 void oDrpMainThingBtn::askForReward() {
   Game& game = this->game();
-  // 3.1
   if (!game.profile().network) {
     const engine::RoomDef& room = game.roomDef(game.room());
     game.create<oDlgNoInetController>(room.width / 2.0f, room.height / 2.0f, 0);
     return;
   }
   mediation* ads = game.first<mediation>();
-  // 3.2
   if (game.adMediation().rewardedVideoReady() || (ads && ads->int_load)) {
     callReward = true;
     rewardFor_ = std::pair{thingData.category, thingData.attachmentIndex};
   }
-  // 3.3
   if (ads) ads->fnShowReward();
 }
 
 void oDrpMainThingBtn::choose() {
   Game& game = this->game();
   Globals& gl = g();
-  // 1.
   if (const auto* screen = game.first<oDrpMainController>(); screen && screen->goToPhoto) return;
   if (game.exists<oDrpMainPhotoController>()) return;
-  // 2.
   game.forEach<oDrpMainThingBtn>([](oDrpMainThingBtn& t) { t.active = false; });
   active = true;
-  // 3.
   if (locked && gl.ad == 1 && lockType == LockKind::video) {
     askForReward();
     return;
@@ -306,9 +287,7 @@ void oDrpMainThingBtn::choose() {
   oDrpGirl* girl = game.first<oDrpGirl>();
   oDrpData* data = game.first<oDrpData>();
   oDrpMainThingsController* walk = game.first<oDrpMainThingsController>();
-  // 4.1
   if (girl) girl->fnSetAttachments(slot, thingData.attachmentIndex);
-  // 4.2
   if (walk) {
     if (walk->currentCategoryIndex >= walk->completeCategoriesNumber) {
       walk->completeCategoriesNumber += 1;
@@ -316,10 +295,8 @@ void oDrpMainThingBtn::choose() {
     }
     walk->event_user(oDrpMainThingsController::kArrowStateEvent);
   }
-  // 4.3
   if (data) data->checkedTags[name] = thingData.tags;
   game.forEach<oDrpLevelTag>([](oDrpLevelTag& tag) { tag.fnUpdate(); });
-  // 4.4
   if (!showTags) {
     showTags = true;
     tagPhase = 1;
@@ -327,17 +304,12 @@ void oDrpMainThingBtn::choose() {
     showTagTime = 0;
   }
   if (data) {
-    // 4.5
     data->checkedDressup[name] = thingData.attachmentIndex;
-    // 4.6
     const auto* likes = game.first<oLikesThingsController>();
     data->receivedLikes[name] = likes ? likes->likesForThing(thingData) : 0;
-    // 4.7
     data->lockType[name] = lockString(thingData);
   }
-  // 4.8
   game.forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnHideHelp(); });
-  // 4.9
   const int delay =
       oDrpMainThingsController::fnGetHelpDelayTime(static_cast<int>(thingData.category));
   if (thingData.paletteShow) {
@@ -347,7 +319,7 @@ void oDrpMainThingBtn::choose() {
     game.forEach<oDrpMainColorBar>([](oDrpMainColorBar& bar) { bar.fnHide(); });
     if (walk) walk->alarm[oDrpMainThingsController::kArrowHintAlarm] = delay;
   }
-  // 4.10 A missing colour entry (accessories have none) is no colour: white, no tint.
+  // A missing colour entry (accessories have none) is no colour: white, no tint.
   const std::string colourKey = name + "Color";
   int colour = kColourWhite;
   if (isClothes(thingData.category)) {
@@ -359,7 +331,6 @@ void oDrpMainThingBtn::choose() {
   }
   if (girl) girl->fnSetAttachmentsColor(slot, static_cast<engine::Colour>(colour));
   if (data && isClothes(thingData.category)) data->checkedDressup[colourKey] = kNone;
-  // 4.11
   if (data && walk && walk->currentTaskBarCategory) {
     const char* prefix = "4_";
     if (*walk->currentTaskBarCategory == TaskGroup::makeup) prefix = "7_";
@@ -369,7 +340,6 @@ void oDrpMainThingBtn::choose() {
 }
 
 void oDrpMainThingBtn::fnOpenRewarThing() {
-  // 1.
   callReward = false;
   const bool mine =
       hasThing && rewardFor_ &&
@@ -377,9 +347,7 @@ void oDrpMainThingBtn::fnOpenRewarThing() {
   rewardFor_.reset();
   if (!mine) return;
   locked = false;
-  // 2.
   if (auto* walk = game().first<oDrpMainThingsController>())
     walk->revardThingsOpen[thingData.name].push_back(thingData.attachmentIndex);
-  // 3.
   choose();
 }

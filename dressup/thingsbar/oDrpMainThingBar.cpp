@@ -112,12 +112,11 @@ bool oDrpMainThingBar::isMonetThingBought(const stThing& thing) {
 }
 
 std::vector<stThing> oDrpMainThingBar::offeredThings(int category) {
-  // 1.-2.
   std::vector<stThing> list = scDressupGetThings(category);
   std::stable_sort(list.begin(), list.end(), [](const stThing& a, const stThing& b) {
     return lockRank(a.lockType) < lockRank(b.lockType);
   });
-  // 4. The filter.
+  // The filter.
   const auto* likes = game().first<oLikesThingsController>();
   std::vector<stThing> out;
   for (stThing& thing : list) {
@@ -155,7 +154,7 @@ void oDrpMainThingBar::refill() {
   });
   const std::vector<stThing> offered = offeredThings(category);
 
-  // 3. A new shop tile at the head.
+  // A new shop tile at the head.
   const float rowTop = topBorder + kFirstRowOffset;
   auto& shop = game.create<obj_shopGameBtn>(firstElementX, rowTop, depth() - 5);
   shop.oBar = id();
@@ -163,7 +162,6 @@ void oDrpMainThingBar::refill() {
   shopBtn = shop.id();
   shopBtns.push_back(shopBtn);
 
-  // 4.
   int t = 0;
   for (const stThing& thing : offered) {
     const int column = (t + 1) % columnCount, row = (t + 1) / columnCount;
@@ -192,9 +190,7 @@ void oDrpMainThingBar::refill() {
     ++t;
   }
   tilesUsed = t;
-  // 5.
   rowNumber = (t + columnCount - 1) / columnCount + 1;
-  // 6.
   if (g().showTutor)
     fnShowHelp(oDrpMainThingsController::fnGetHelpDelayTime(category));
 }
@@ -215,7 +211,6 @@ void oDrpMainThingBar::moveBy(float dy, bool withScroller) {
 void oDrpMainThingBar::layout() {
   Game& game = this->game();
   slidingIn_ = false;
-  // 2.
   y = showY;
   topBorder = y - barHeight / 2;
   bottomBorder = y + barHeight / 2;
@@ -224,7 +219,6 @@ void oDrpMainThingBar::layout() {
   for (int t = 0; t < tilesUsed && t < static_cast<int>(tiles.size()); ++t)
     if (auto* tile = game.get<oDrpMainThingBtn>(tiles[static_cast<std::size_t>(t)]))
       tile->y = firstElementY + kCell * static_cast<float>((t + 1) / columnCount);
-  // 3.
   destroyScroller();
   auto& s = game.create<oDrpMainThingScroll>(leftBorder, topBorder, depth() - 10);
   s.setArea(rightBorder - leftBorder, barHeight);

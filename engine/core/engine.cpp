@@ -352,7 +352,7 @@ void Engine::runFrame() {
   reclaim();
   if (onFrameBegin) onFrameBegin();
 
-  // 1. asynchronous reports queued since the last frame.
+  // Asynchronous reports queued since the last frame.
   if (!asyncQueue_.empty()) {
     std::vector<nlohmann::json> queue;
     queue.swap(asyncQueue_);
@@ -367,7 +367,7 @@ void Engine::runFrame() {
     reclaim();
   }
 
-  // 2. input: sampled here; only the touch dispatcher reads the touches and keys. The keyboard's
+  // Input: sampled here; only the touch dispatcher reads the touches and keys. The keyboard's
   // typed text goes into the typing buffer while someone holds the keyboard, and the mouse's
   // second button goes straight to the instance under the pointer.
   {
@@ -381,7 +381,7 @@ void Engine::runFrame() {
     reclaim();
   }
 
-  // 3. begin step, alarms, step, end step; animation after the step.
+  // Begin step, alarms, step, end step; animation after the step.
   auto each = [this](auto&& fn) {
     for (std::size_t k = 0, n = order_.size(); k < n; ++k) {
       Instance* i = order_[k];
@@ -413,10 +413,10 @@ void Engine::runFrame() {
   each([this](Instance& i) { advanceAnimation(i); });
   each([](Instance& i) { i.onEndStep(); });
 
-  // 4. a room change asked for so far.
+  // A room change asked for so far.
   applyRoomChange();
 
-  // 5. draw (skipped in the frame the room changed: the window keeps the last frame).
+  // Draw (skipped in the frame the room changed: the window keeps the last frame).
   if (!roomChangedThisFrame_) {
     drawPhase();
     // A change asked for while drawing applies at the end of this frame.

@@ -75,7 +75,10 @@ public:
   // Shows the application surface in the window (letter-boxed to the window's size):
   // drawSurfaceToWindow() then showWindow(). Backends without a window keep the frame for
   // readPixels.
-  virtual void present() = 0;
+  virtual void present() {
+    drawSurfaceToWindow();
+    showWindow();
+  }
   // Clears the window to black and draws the application surface onto it, scaled.
   virtual void drawSurfaceToWindow() {}
   // Shows what was drawn to the window (without drawing the surface again).

@@ -378,11 +378,6 @@ public:
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
 
-  void present() override {
-    drawSurfaceToWindow();
-    showWindow();
-  }
-
   void drawSurfaceToWindow() override {
     logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
     flush();

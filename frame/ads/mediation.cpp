@@ -59,7 +59,6 @@ bool mediation::fnIsBannerOnDisplay() const {
 void mediation::fnShowReward() {
   Game& game = this->game();
   Globals& g = this->g();
-  // 1.
   const bool dressup = game.exists<oDrpMainController>();
   const char* action = dressup ? "0_reward" : "0_prize_wndw+reward";
   // A new reward: what an earlier video left unpaid is no longer its to pay.
@@ -68,21 +67,19 @@ void mediation::fnShowReward() {
   engine::AdMediation& ext = extension();
   const engine::RoomDef& room = game.roomDef(game.room());
   if (ext.rewardedVideoReady()) {
-    // 2.
     ext.showRewardedVideo("");
     fnDelayInter();
     alarm[kAudioHoldAlarm] = 2;
     alarm[kVideoWaitAlarm] = kVideoWaitFrames;
     status = "success";
   } else if (int_load) {
-    // 3. Neither the ads flag nor the cooldown counts here.
+    // Neither the ads flag nor the cooldown counts here.
     interInsteadReward = true;
     putUpCurtain();
     event_user(kHideBannerEvent);
     send_event(game, "custom_events", "ads_shown", g.run_count);
     status = "ads";
   } else {
-    // 4. and 5.
     if (!game.profile().network) {
       auto& dlg = game.create<oDlgNoInetController>(room.width / 2.0f, room.height / 2.0f, 0);
       dlg.setDepth(depth() - 1000);
@@ -92,7 +89,6 @@ void mediation::fnShowReward() {
     game.forEach<obj_shopAdsManager>([](obj_shopAdsManager& m) { m.reset(); });
     status = "fail";
   }
-  // 6.
   if (auto* data = game.first<oDrpData>())
     send_event(game, data->eventArg1, action, status, g.run_count);
   if (dressup) {

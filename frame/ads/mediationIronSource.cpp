@@ -65,18 +65,14 @@ void mediationIronSource::onCreate() {
   persistent = true;
   Game& game = this->game();
   Globals& g = this->g();
-  // 1.
   g.ads_list = {game.roomId("rMgDressupMain"), game.roomId("rMgDressupTask"),
                 game.roomId("rMgDressupPrize")};
   time_inter = true;
   int_load = false;
-  // 2.
   engine::AdMediation& ext = extension();
   ext.init(game.profile().os == engine::OsType::Ios ? game.adAppKeys.ios : game.adAppKeys.other, 0);
-  // 3.
   alarm[kAddBannerAlarm] = 5 * kSecond;
   alarm[kLoadInterAlarm] = 30 * kSecond;
-  // 4.
   xx_pad = 0;
   yy_pad = 0;
   b_width = ext.bannerWidth();
@@ -126,15 +122,13 @@ void mediationIronSource::onUserEvent(int n) {
     alarm[kRemoveBannerAlarm] = 0;
     game.console().line("SET BANNER VIS 1");
   } else if (n == kInterRequestEvent) {
-    // 1. Dropped, not queued.
+    // Dropped, not queued.
     if (!g().ad || !time_inter) return;
     if (int_load) {
-      // 2.
       putUpCurtain();
       send_event(game, "custom_events", "ads_shown", g().run_count);
       event_user(kHideBannerEvent);
     } else {
-      // 3.
       alarm[kLoadInterAlarm] = 2 * kSecond;
     }
   }
@@ -337,14 +331,12 @@ void mediationIronSource::drawBannerFrame() {
   const GuiSpace s = roomSizedGui(game);
   const float dw = static_cast<float>(std::max(game.windowWidth(), 1));
   const float dh = static_cast<float>(std::max(game.windowHeight(), 1));
-  // 1.
   const float w = b_width * room.width / dw;
   const float h = b_height * room.height / dh;
-  // 2.
   const float hb = w / 320, sb = 5 * w / 320;
   const float l = xx_pad - hb, t = yy_pad - hb, r = xx_pad + w + hb, b = yy_pad + h + hb;
   rect(game.graphics(), s, l, t, r, b, kBannerFrameColour);
-  // 3. The glow: opaque along the rectangle, faint along an octagon sb outside it.
+  // The glow: opaque along the rectangle, faint along an octagon sb outside it.
   const engine::Colour c = kBannerFrameColour;
   const engine::Vertex in[4] = {vertex(s, l, t, c, 1), vertex(s, r, t, c, 1), vertex(s, r, b, c, 1),
                                 vertex(s, l, b, c, 1)};

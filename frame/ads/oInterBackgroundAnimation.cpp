@@ -1,35 +1,21 @@
 #include "frame/ads/oInterBackgroundAnimation.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "frame/ads/mediationIronSource.hpp"
 #include "frame/dialogs/obj_screen_locker.hpp"
-#include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
 #include "shop/screen/obj_shopController.hpp"
-
-std::string_view oInterBackgroundAnimation::animation() const {
-  return skeleton_ ? skeleton_->animation() : std::string_view();
-}
-
-bool oInterBackgroundAnimation::play(std::string_view name) {
-  return skeleton_ && skeleton_->play(name);
-}
 
 void oInterBackgroundAnimation::onCreate() {
   Game& game = this->game();
-  // 1.
-  look = loadSprite(game, kCurtainFile, kCurtainCacheName);
-  if (auto data = skeletonOfSprite(game, look)) {
-    skeleton_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
-    skeleton_->setEndHandler([this](std::string_view name) { ended_.emplace_back(name); });
-  }
+  look = look_.load(game, kCurtainFile, kCurtainCacheName);
   // Drawn for the reference area, the curtain grows with a view that is taller or wider than it,
   // so that it covers the whole screen on every window shape.
   const Globals& gl = g();
   const float grow = std::max({1.0f, gl.display_w / gl.game_width, gl.display_h / gl.game_height});
   image_xscale = image_yscale = kScale * grow;
-  const bool opening = play("open");
+  const bool opening = look_.play("open");
   auto& locker = game.create<obj_screen_locker>(x, y, depth());
   locker.setDepth(depth() + 1);
   screenLocker = locker.id();
@@ -43,21 +29,17 @@ void oInterBackgroundAnimation::onCreate() {
 }
 
 void oInterBackgroundAnimation::onStep() {
-  if (!skeleton_) return;
-  ended_.clear();
-  skeleton_->update(1);
   // Only the first end counts: it may switch to the next animation.
-  if (!ended_.empty()) animationEnded(ended_.front());
+  const std::string ended = look_.update();
+  if (!ended.empty()) animationEnded(ended);
 }
 
 void oInterBackgroundAnimation::animationEnded(std::string_view name) {
   if (name == "open") {
-    // 3.
-    play("idle_open");
+    look_.play("idle_open");
     game().adMediation().showInterstitial("");
     alarm[kFallbackAlarm] = kFallbackFrames;
   } else if (name == "close") {
-    // 6.
     alarm[kAudioHoldAlarm] = 0;
     game().audio().resumeAll();
     destroy();
@@ -66,31 +48,18 @@ void oInterBackgroundAnimation::animationEnded(std::string_view name) {
 
 void oInterBackgroundAnimation::onAlarm(int index) {
   if (index == kAudioHoldAlarm) {
-    // 2.
     game().audio().pauseAll();
     alarm[kAudioHoldAlarm] = 2;
   } else if (index == kFallbackAlarm) {
-    // 4.
     alarm[kCloseAlarm] = 1;
   } else if (index == kCloseAlarm) {
-    // 5.
-    if (!play("close")) animationEnded("close");
+    if (!look_.play("close")) animationEnded("close");
   }
 }
 
-void oInterBackgroundAnimation::onDraw() {
-  if (!skeleton_) return;
-  engine::SkeletonDrawParams p;
-  p.x = x;
-  p.y = y;
-  p.xscale = image_xscale;
-  p.yscale = image_yscale;
-  p.alpha = image_alpha;
-  skeleton_->draw(game().graphics(), p);
-}
+void oInterBackgroundAnimation::onDraw() { look_.draw(game(), *this); }
 
 void oInterBackgroundAnimation::onDestroy() {
-  // 7.
   Game& game = this->game();
   if (engine::Instance* locker = game.find(screenLocker)) locker->destroy();
   game.audio().resumeAll();
@@ -100,7 +69,6 @@ void oInterBackgroundAnimation::onDestroy() {
 }
 
 void oInterBackgroundAnimation::onRoomEnd() {
-  // 8.
   if (engine::Instance* locker = game().find(screenLocker)) locker->destroy();
   // The curtain ends with its room, at whatever point of its opening or closing: the sounds it
   // held come back, as when it closes, rather than staying paused until some later advert.

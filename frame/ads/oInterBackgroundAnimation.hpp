@@ -2,13 +2,10 @@
 // The curtain behind which every interstitial plays: it closes over the screen, asks the
 // extension to show the interstitial, keeps every sound paused and every touch blocked while it
 // is up, and opens again when the interstitial is closed or after a 10-second fallback.
-#include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/skeleton/skeleton_instance.hpp"
 #include "frame/core/game.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 inline constexpr const char* kCurtainFile = "sprites/dlg/7a88b356b2491b8f.json";
 inline constexpr const char* kCurtainCacheName = "spInterBackgroundAnimation";
@@ -31,7 +28,7 @@ public:
   engine::InstanceId screenLocker = engine::noone;
 
   // The animation playing now ("open", "idle_open", "close"; "" without a skeleton).
-  std::string_view animation() const;
+  std::string_view animation() const { return look_.animation(); }
 
   void onCreate() override;
   void onAlarm(int index) override;
@@ -41,10 +38,7 @@ public:
   void onRoomEnd() override;
 
 private:
-  bool play(std::string_view name);
   void animationEnded(std::string_view name);
 
-  std::unique_ptr<engine::SkeletonInstance> skeleton_;
-  // Animations that reached their end during the last update (handled after it).
-  std::vector<std::string> ended_;
+  SkeletalLook look_;
 };

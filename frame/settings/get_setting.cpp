@@ -177,14 +177,14 @@ bool saveMapFile(Game& game, std::string_view file, const nlohmann::json& map) {
 void get_setting(Game& game) {
   Globals& g = game.globals;
 
-  // 1. The settings, with the late keys filled in.
+  // The settings, with the late keys filled in.
   auto setting = loadMapFile(game, kSettingFile);
   g.setting = setting ? std::move(*setting) : defaultSettingMap();
   const nlohmann::json defaults = defaultSettingMap();
   for (const char* key : kLateKeys)
     if (!g.setting.contains(key)) g.setting[key] = defaults[key];
 
-  // 2. The update-prompt bookkeeping; the immediate prompt counts only within one run.
+  // The update-prompt bookkeeping; the immediate prompt counts only within one run.
   auto upd = loadMapFile(game, kUpdFile);
   if (upd) {
     g.updMap = std::move(*upd);
@@ -198,7 +198,7 @@ void get_setting(Game& game) {
   }
   reportUnsaved(game, saveMapFile(game, kUpdFile, g.updMap), kUpdFile);
 
-  // 3. The globals the rest of the game reads.
+  // The globals the rest of the game reads.
   g.music = truthy(g.setting, "music", true);
   g.sound = truthy(g.setting, "sound", true);
   g.current_mod = mapText(g.setting, "lang", "XX");
@@ -215,14 +215,14 @@ void get_setting(Game& game) {
   g.setting["run"] = g.run_count;
   g.showTutor = !truthy(g.setting, "tutorComplete", false);
 
-  // 4. A new version over an older one (a missing version counts as another one).
+  // A new version over an older one (a missing version counts as another one).
   g.startAfterUpdate = false;
   if (mapText(g.setting, "lastVersion", "") != kGameVersion) {
     g.startAfterUpdate = true;
     g.setting["lastVersion"] = std::string(kGameVersion);
   }
 
-  // 5. The install marker of the analytics.
+  // The install marker of the analytics.
   auto metrica = loadMapFile(game, kMetricaFile);
   if (metrica) {
     g.metrica = std::move(*metrica);
@@ -238,13 +238,12 @@ void get_setting(Game& game) {
   if (!g.metrica.contains("inst/reinst") || !g.metrica["inst/reinst"].is_string())
     g.metrica["inst/reinst"] = "inst";
 
-  // 6. Recomputed at every start.
+  // Recomputed at every start.
   const bool first = g.run_count == 1;
   g.metrica["session"] = first ? "1st_session" : "all_sessions";
   g.metrica["langSelectFirstEnter"] = first;
   g.metrica["mainMenuFirstTap"] = false;
 
-  // 7.
   reportUnsaved(game, saveMapFile(game, kSettingFile, g.setting), kSettingFile);
   reportUnsaved(game, saveMapFile(game, kMetricaFile, g.metrica), kMetricaFile);
 }

@@ -79,7 +79,6 @@ void obj_start::onCreate() {
     return;
   }
   g.startupRan = true;
-  // 1.
   g.isGamePaused = false;
   g.remote_init = false;
   start_optimize = false;
@@ -89,7 +88,7 @@ void obj_start::onCreate() {
   // The desktop build leaves before the logo is ever drawn: its picture is not even loaded.
   if (game.profile().os != engine::OsType::Desktop) loadLogo();
 
-  // 2. The desktop build skips the logo: everything at once, away on the next frame.
+  // The desktop build skips the logo: everything at once, away on the next frame.
   if (game.profile().os == engine::OsType::Desktop) {
     event_user(1);
     event_user(0);
@@ -98,7 +97,6 @@ void obj_start::onCreate() {
     snd(game, "snd_start_logo", false, 10);
   }
 
-  // 3.
   const engine::SpriteInfo* info = game.sprites().info(sprite_index);
   scale = info && info->width > 0 ? g.display_w / static_cast<float>(info->width) : 1;
   game.create<obj_age_input_controller>(0, 0, 0);
@@ -107,7 +105,7 @@ void obj_start::onCreate() {
 
 void obj_start::onAnimationEnd() {
   if (logoHeld_) return;
-  // 5. The logo holds its last frame.
+  // The logo holds its last frame.
   logoHeld_ = true;
   if (const engine::SpriteInfo* info = game().sprites().info(sprite_index))
     image_index = static_cast<float>(info->frames - 1);
@@ -201,6 +199,6 @@ void obj_start::onDraw() {
   if (sprite_index.valid())
     game.graphics().drawSprite(sprite_index, image_index, room.width / 2.0f, room.height / 2.0f,
                                scale, scale);
-  // 4. Remote configuration ready: the final wait is cut short.
+  // Remote configuration ready: the final wait is cut short.
   if (g().remote_init && logoHeld_ && alarm[0] > 2) alarm[0] = 1;
 }

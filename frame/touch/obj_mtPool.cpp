@@ -42,17 +42,17 @@ void obj_mtPool::onAlarm(int index) {
 }
 
 void obj_mtPool::onBeginStep() {
-  // 1. Catch touchables created while the lock runs.
+  // Catch touchables created while the lock runs.
   if (lockRunning()) fnSetDisablePressInstances();
-  // 2. Sample.
+  // Sample.
   const engine::InputState& in = game().input();
   for (int d = 0; d < engine::kTouchDevices; ++d) {
     pressed[d] = in.touchPressed(d);
     released[d] = in.touchReleased(d);
   }
-  // 3. The back key.
+  // The back key.
   if (in.backPressed()) deliverBackKey();
-  // 4 and 5. Releases, then at most one press.
+  // Releases, then at most one press.
   walkTouchables();
 }
 

@@ -78,7 +78,7 @@ bool ScrollView::limitStops() {
 void ScrollView::onStep() {
   engine::Instance* first = firstItem();
   if (!first) return;
-  // 1. Follow the primary pointer while held.
+  // Follow the primary pointer while held.
   if (down) {
     avg_spd = 0;
     drag = 1;
@@ -89,9 +89,9 @@ void ScrollView::onStep() {
     if (scroll_speed.size() > 10) scroll_speed.pop_front();
     if (std::fabs(axisOf(*first) - firstPressed_) > 10) scrolled = true;
   }
-  // 2. The limits stop the whole rest of the step.
+  // The limits stop the whole rest of the step.
   if (limitStops()) return;
-  // 3. Move, work out the fling, or fling.
+  // Move, work out the fling, or fling.
   if (down) {
     fnChangeScrollObjectPosition(dif_);
   } else if (drag == 1) {

@@ -29,17 +29,11 @@ int whole(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 std::string obj_age_input_list::get_age_loc_text2(int n) const {
-  const std::string& lang = g().current_mod;
-  const Texts* row = &kTexts[std::size(kTexts) - 1];
-  for (const Texts& t : kTexts)
-    if (lang == t.code) {
-      row = &t;
-      break;
-    }
+  const Texts& row = ageTextsRow(kTexts, g().current_mod);
   switch (n) {
-    case 0: return row->title;
-    case 1: return row->ok;
-    case 2: return row->cancel;
+    case 0: return row.title;
+    case 1: return row.ok;
+    case 2: return row.cancel;
     default: return "";
   }
 }

@@ -58,17 +58,11 @@ constexpr Texts kTexts[] = {
 }  // namespace
 
 std::string obj_age_input_window::get_age_loc_text1(int n) const {
-  const std::string& lang = g().current_mod;
-  const Texts* row = &kTexts[std::size(kTexts) - 1];
-  for (const Texts& t : kTexts)
-    if (lang == t.code) {
-      row = &t;
-      break;
-    }
+  const Texts& row = ageTextsRow(kTexts, g().current_mod);
   switch (n) {
-    case 0: return row->prompt;
-    case 1: return row->confirm;
-    case 2: return row->link;
+    case 0: return row.prompt;
+    case 1: return row.confirm;
+    case 2: return row.link;
     default: return "";
   }
 }
@@ -79,18 +73,15 @@ int obj_age_input_window::currentYear() const {
 
 void obj_age_input_window::onCreate() {
   Game& game = this->game();
-  // 1.
   game.audio().pauseAll();
   dlog(game, "AGE WINDOW");
   send_event(game, "ads_counter", "age_gate", "age_request");
-  // 2.
   start = true;
   press = false;
   blink_c = 0;
   age = 0;
   sprite_index = agePicture(game, "spr_age_white_mask");
   image_xscale = image_yscale = kLayerScale;
-  // 3.
   text_str.set(game, get_age_loc_text1(0), 30, 6, 450);
   promptY = y - 180;
   if (const engine::SpriteInfo* info = game.sprites().info(text_str.id())) {
@@ -98,12 +89,11 @@ void obj_age_input_window::onCreate() {
     const float clear = y - 51 - kPromptGap;
     if (inkBottom > clear) promptY -= inkBottom - clear;
   }
-  // 4.
   auto& button = game.create<obj_age_input_confirm>(x, y + 140, depth() - 1);
   button.window = id();
   button.text.set(game, get_age_loc_text1(1), 30, 6, 300);
   confirm = button.id();
-  // 5. The link's left edge 20 units in from the visible area's, its centre 20 units down.
+  // The link's left edge 20 units in from the visible area's, its centre 20 units down.
   auto& l = game.create<obj_age_input_link>(x, y, depth() - 1);
   l.link_init(get_age_loc_text1(2));
   // The label's width is that of its letters (a wrapped text's picture is wider), and its origin

@@ -31,7 +31,7 @@ const char* captchaSource(Game& game) {
 
 void obj_captcha::onCreate() {
   Game& gm = game();
-  // 1. The window.
+  // The window.
   sprite_index = loadSprite(gm, "sprites/captcha/frame.png", "spr_frame_captcha");
   image_xscale = image_yscale = kFrameScale;
   const engine::RoomDef& room = gm.roomDef(gm.room());
@@ -44,7 +44,7 @@ void obj_captcha::onCreate() {
   obj = engine::noone;
   ev = -1;
 
-  // 2.-3. The question, the sum never above 10, and four distinct answers, the right one among
+  // The question, the sum never above 10, and four distinct answers, the right one among
   // them. Sums lean towards 10, so each wrong answer is drawn the way the sum is (a question of
   // its own), and the four are drawn again together until they differ: then every one of the
   // four numbers is as likely to be the right one, and no way of choosing by the numbers (the
@@ -68,14 +68,14 @@ void obj_captcha::onCreate() {
   shuffle(random, answers);
   shuffle(random, answers);
 
-  // 4. The dimmer behind.
+  // The dimmer behind.
   auto& locker = gm.create<obj_screen_locker>(x, y, kDepth + 1);
   locker.obj = id();
   locker.ev = kCloseEvent;
   locker.setDepth(kDepth + 1);
   ist = locker.id();
 
-  // 5. The close cross at the drawn frame's top-right corner.
+  // The close cross at the drawn frame's top-right corner.
   float right = x, top = y;
   if (const engine::SpriteInfo* info = gm.sprites().info(sprite_index)) {
     right = x + (info->width - info->xorigin) * image_xscale;
@@ -86,7 +86,7 @@ void obj_captcha::onCreate() {
   cross.ev = kCloseEvent;
   istt = cross.id();
 
-  // 6. The answers.
+  // The answers.
   for (std::size_t i = 0; i < answers.size(); ++i) {
     auto& b = gm.create<obj_capBtn>(kAnswerX0 + kAnswerStep * static_cast<float>(i), y + kAnswerDy,
                                     kDepth - 1);

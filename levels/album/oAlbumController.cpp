@@ -29,22 +29,17 @@ void oAlbumController::onCreate() {
   const engine::RoomDef& room = gm.roomDef(gm.room());
   const float cx = room.width / 2.0f, cy = room.height / 2.0f;
   levels = &gl.levelsData;
-  // 1. A missing or damaged file is an empty album (a damaged one is kept aside by the loader).
+  // A missing or damaged file is an empty album (a damaged one is kept aside by the loader).
   if (auto map = loadMapFile(gm, kAlbumFile); map && map->is_object()) albumPhotoData = std::move(*map);
-  // 2.
   makePhotos();
-  // 3.
   const bool next = chooseNextGame();
-  // 4. The newest photo at the centre, each older one a step lower.
+  // The newest photo at the centre, each older one a step lower.
   const auto photos = static_cast<float>(gm.count<oAlbumPhoto>());
   if (photos > 0) gm.forEach<oAlbumPhoto>([&](oAlbumPhoto& p) { p.y += kPhotoStep * (photos - 1); });
-  // 5.
   gm.create<oMenuTopBar>(cx, gl.view_y + 50, -55);
   gm.create<oMenuBottomBar>(cx, gl.view_y + gl.display_h - 50, -56);
   gm.create<oAlbumBackBtn>(gl.view_x + 70, gl.view_y + 50, -60);
-  // 6.
   if (next) gm.create<oAlbumNextGameBtn>(gl.view_x + gl.display_w - 70, gl.view_y + gl.display_h - 50, -60);
-  // 7.
   if (photos > 0) {
     ScrollOptions o;
     o.width = gl.game_width;
@@ -55,10 +50,8 @@ void oAlbumController::onCreate() {
     o.childs = {engine::objectType<oAlbumReplayBtn>(), engine::objectType<oAlbumTag>()};
     scCreateScroll(gm, "vertical", engine::objectType<oAlbumPhoto>(), 0, 0, o);
   }
-  // 8.
   alarm[kPulseAlarm] = kPulseDelay;
   alarm[kHintAlarm] = kHintDelay;
-  // 9.
   send_event(gm, "album", "enter", gl.run_count);
 }
 

@@ -64,25 +64,22 @@ void oAlbumPhoto::setup() {
   Game& gm = game();
   Globals& gl = g();
   const float w = width(), h = height();
-  // 1.
   auto& replay = gm.create<oAlbumReplayBtn>(x + w / 2 - 60, y + h / 2 - 120, depth() - 1);
   replay.levelSeria = levelSeria;
   replay.levelIndex = levelIndex;
   replayBtn = replay.id();
-  // 2.
   likesText_.set(gm, std::to_string(likes), 30, 6, 70);
-  // 3. A switched-off series is not played again.
+  // A switched-off series is not played again.
   const std::string series = std::to_string(levelSeria);
   const auto name = gl.menuSerias_names.find(series);
   if (name != gl.menuSerias_names.end() && !gl.menuSerias.contains(series)) {
     replay.destroy();
     replayBtn = engine::noone;
   }
-  // 4.
   if (name != gl.menuSerias_names.end())
     spTitle = loadSprite(gm, "sprites/menu/serias/text/" + name->second + "/" + gl.current_mod + ".png",
                          "spMenuSeriaText" + name->second + gl.current_mod);
-  // 5. Four places for the tags: a level has one to four.
+  // Four places for the tags: a level has one to four.
   for (std::size_t t = 0; t < tags.size() && t < 4; ++t) {
     const auto [dx, dy] = tagPlace(static_cast<int>(t), tags.size());
     auto& tag = gm.create<oAlbumTag>(x + dx, y + dy, depth() - 5);

@@ -1,7 +1,7 @@
 #include "levels/album/oMenuAlbumBtn.hpp"
 
 #include "frame/sprites/loadSprite.hpp"
-#include "levels/collection/menu_tap_events.hpp"
+#include "levels/menu/menu_support.hpp"
 
 void oMenuAlbumBtn::onCreate() {
   oButtonParrent::onCreate();
@@ -12,7 +12,7 @@ void oMenuAlbumBtn::onCreate() {
 void oMenuAlbumBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
   Game& gm = game();
-  sendMenuTapEvents(gm, "album");
+  sendMenuTap(gm, "album");
   // A plain change: no purge, no transition.
   gm.room_goto(gm.roomId("rAlbum"));
 }

@@ -2,8 +2,8 @@
 
 #include "frame/dialogs/oDlgParrent.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "levels/collection/menu_tap_events.hpp"
 #include "levels/collection/oMenuCollectionBar.hpp"
+#include "levels/menu/menu_support.hpp"
 
 void oMenuDrpCollectionBtn::onCreate() {
   oButtonParrent::onCreate();
@@ -14,7 +14,7 @@ void oMenuDrpCollectionBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
   Game& gm = game();
   if (gm.exists<oDlgParrent>()) return;
-  sendMenuTapEvents(gm, "collection");
+  sendMenuTap(gm, "collection");
   const engine::RoomDef& room = gm.roomDef(gm.room());
   gm.create<oMenuCollectionBar>(room.width / 2.0f, room.height / 2.0f, kWindowDepth);
 }

@@ -13,9 +13,9 @@
 #include <string_view>
 
 #include "engine/gfx/paths.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 #include "frame/touch/mtObj.hpp"
 #include "levels/gift/prize_things.hpp"
-#include "levels/gift/skeletal_look.hpp"
 
 class GiftBox : public mtObj {
 public:

@@ -7,7 +7,7 @@
 #include "frame/sprites/loadSprite.hpp"
 #include "frame/utils/dlog.hpp"
 
-void sendMenuTap(Game& game, std::string_view target) {
+void sendMenuFirstTap(Game& game, std::string_view target) {
   Globals& g = game.globals;
   if (!g.metrica.is_object()) g.metrica = nlohmann::json::object();
   const auto tapped = g.metrica.find("mainMenuFirstTap");
@@ -15,7 +15,15 @@ void sendMenuTap(Game& game, std::string_view target) {
     g.metrica["mainMenuFirstTap"] = true;
     send_event(game, "main_menu", "first_tap", target, g.run_count);
   }
-  send_event(game, "main_menu", "exit", target, g.run_count);
+}
+
+void sendMenuExit(Game& game, std::string_view target) {
+  send_event(game, "main_menu", "exit", target, game.globals.run_count);
+}
+
+void sendMenuTap(Game& game, std::string_view target) {
+  sendMenuFirstTap(game, target);
+  sendMenuExit(game, target);
 }
 
 std::string menuSeriaName(const Game& game, int seria) {

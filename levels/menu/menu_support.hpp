@@ -9,9 +9,14 @@
 class Game;
 
 // The analytics of a tap that leaves the menu for the target ("serias_animals", "collection",
-// "album"): "first_tap" on the first such tap of the launch ("mainMenuFirstTap" of `metrica`,
-// then set true), then "exit" every time.
+// "album", "settings"): sendMenuFirstTap, then sendMenuExit.
 void sendMenuTap(Game& game, std::string_view target);
+// "first_tap" with the target on the first tap of the launch that leads away from the menu
+// ("mainMenuFirstTap" of `metrica`, then set true); nothing on later ones.
+void sendMenuFirstTap(Game& game, std::string_view target);
+// "exit" with the target, as the menu is left. The parental button sends it only once its
+// question is answered, apart from its first tap.
+void sendMenuExit(Game& game, std::string_view target);
 
 // The name of a playable series (`menuSerias`); "" when the table has none for it.
 std::string menuSeriaName(const Game& game, int seria);

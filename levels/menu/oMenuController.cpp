@@ -49,17 +49,15 @@ void oMenuController::onCreate() {
 void oMenuController::onRoomStart() {
   Game& gm = game();
   Globals& gl = g();
-  // 1.
   gl.levelSeria = kNone;
   gl.levelIndex = kNone;
-  // 2.
   send_event(gm, "main_menu", "enter", gl.run_count);
-  // 3. Music already playing goes on.
+  // Music already playing goes on.
   if (gl.music) {
     const engine::SoundId music = soundAsset(gm, menu_snd);
     if (!music.valid() || !gm.audio().isSoundPlaying(music)) snd(gm, menu_snd, true, 1);
   }
-  // 4. Back from a level.
+  // Back from a level.
   const engine::RoomId pre = gl.room_pre;
   if (pre != engine::kNoRoom &&
       (pre == gm.roomId("rMgDressupMain") || pre == gm.roomId("rMgDressupPrize") ||
@@ -84,26 +82,20 @@ void oMenuController::build() {
   Globals& gl = g();
   const float cx = roomCentreX(gm), cy = roomCentreY(gm);
   const float vx = gl.view_x, vy = gl.view_y, vw = gl.display_w, vh = gl.display_h;
-  // 1.
   if (gm.profile().os == engine::OsType::Desktop)
     gm.create<oDrpLevelRedactor>(vx + 250, vy + 50, -60);
-  // 2. - 5.
   gm.create<oMenuHeartsAnimation>(cx, cy, 0);
   gm.create<oMenuTopBar>(cx, vy + 50, -57);
   gm.create<obj_CoinInfoPanel>(vx + vw, vy + 50, -77);
   gm.create<oMenuBottomBar>(cx, vy + vh - 50, -57);
-  // 6.
   if (!gl.isBonusGiven) offerDailyBonus(gm);
-  // 7. - 8.
   if (gm.files().exists(kAlbumFile)) gm.create<oMenuAlbumBtn>(vx + 70, vy + vh - 45, -60);
   gm.create<oMenuDrpCollectionBtn>(vx + vw - 70, vy + vh - 45, -60);
-  // 9.
   auto& shop = gm.create<obj_btnShop>(vx + vw / 2, vy + vh - 45, -60);
   const auto noMore = gl.setting.is_object() ? gl.setting.find("no_more_items") : gl.setting.end();
   const bool nothingLeft = gl.setting.is_object() && noMore != gl.setting.end() &&
                            noMore->is_boolean() && noMore->get<bool>();
   if (gl.mark_btn_shop && !nothingLeft) shop.isHavingNewThings = true;
-  // 10.
   createSeriaBars(gm);
 }
 
@@ -121,12 +113,10 @@ void oMenuController::createScroll() {
 
 void oMenuController::onBackKey() {
   Game& gm = game();
-  // 1.
   if (oMenuCollectionBar* window = gm.first<oMenuCollectionBar>()) {
     window->destroy();
     return;
   }
-  // 2.
   if (gm.exists<obj_captcha>()) return;
   if (const obj_btnParental* parental = gm.first<obj_btnParental>();
       parental && parental->pressAnimation)

@@ -1,10 +1,8 @@
 #pragma once
 // Hearts drifting behind the main menu (and behind the shop's gift): a skeleton playing its
 // default animation over and over.
-#include <memory>
-
-#include "engine/skeleton/skeleton_instance.hpp"
 #include "frame/core/game.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 inline constexpr const char* kMenuHeartsFile = "sprites/menu/skeleton.json";
 inline constexpr const char* kMenuHeartsCache = "spMenuHeartsAnm";
@@ -18,8 +16,8 @@ public:
   void onDraw() override;
 
   // The playing skeleton; nullptr when the loader gave no skeleton.
-  engine::SkeletonInstance* skeleton() const { return skeleton_.get(); }
+  engine::SkeletonInstance* skeleton() { return look_.skeleton(); }
 
 private:
-  std::unique_ptr<engine::SkeletonInstance> skeleton_;
+  SkeletalLook look_;
 };

@@ -75,18 +75,15 @@ void oMenuSeriaBar::onAlarm(int index) {
 void oMenuSeriaBar::setUp() {
   Game& gm = game();
   Globals& gl = g();
-  // 1.
   const std::string name = menuSeriaName(gm, seria);
   if (!name.empty())
     spText = loadSprite(gm, "sprites/menu/serias/text/" + name + "/" + gl.current_mod + ".png",
                         "spMenuSeriaText" + name + gl.current_mod);
-  // 2.
   const oMenuController* menu = gm.first<oMenuController>();
   const LevelsData& levels = menu && menu->levels ? *menu->levels : gl.levelsData;
   levelsNumber = 0;
   for (int i = 0; i < kMaxLevels; ++i)
     if (levels.count(levelKey(seria, i))) ++levelsNumber;
-  // 3. - 4.
   const float w = width(), h = height();
   if (const TileLayout* layout = layoutFor(levelsNumber)) {
     const engine::SpriteId mask = menuMaskSprite(gm, layout->mask);
@@ -106,7 +103,6 @@ void oMenuSeriaBar::setUp() {
     dlog(gm, "menu: series " + std::to_string(seria) + " has " + std::to_string(levelsNumber) +
                  " levels; only rows of 3 or 5 have tiles");
   }
-  // 5.
   gm.create<oMenuSeriaNextLevelBtn>(x + w / 2 - 30, y + h / 2 - 30, depth() - 1).seria = seria;
 }
 

@@ -22,10 +22,8 @@ void oMenuSeriaBtn::onAlarm(int n) {
 void oMenuSeriaBtn::setUp() {
   Game& gm = game();
   const std::string s = std::to_string(seria), i = std::to_string(index);
-  // 1.
   spBackground = loadSprite(gm, "sprites/menu/backgrounds/" + levelData.background,
                             "spMenuBackground_" + levelData.background);
-  // 2.
   const int menuIndex = levelData.startDressup.menuIndex.value_or(kNone);
   const std::string girl = std::to_string(menuIndex);
   const std::string activeGirl = "sprites/menu/serias/startGirl/active/" + girl + ".png";
@@ -65,7 +63,7 @@ void oMenuSeriaBtn::onUserEvent(int n) {
 void oMenuSeriaBtn::tap() {
   Game& gm = game();
   Globals& gl = g();
-  // 1. - 2. A locked tile starts the series' open level (every locked tile has one before it).
+  // A locked tile starts the series' open level (every locked tile has one before it).
   gl.levelSeria = seria;
   if (state == kLocked) {
     const int active = activeIndexOfSeria();
@@ -73,11 +71,8 @@ void oMenuSeriaBtn::tap() {
   } else {
     gl.levelIndex = index;
   }
-  // 3.
   snd(gm, "fx_click");
-  // 4.
   sendMenuTap(gm, "serias_" + menuSeriaName(gm, seria));
-  // 5.
   room_goto_ext(gm, "rMgDressupTask", kEffectNone, true);
 }
 

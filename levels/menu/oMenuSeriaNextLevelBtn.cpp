@@ -38,16 +38,13 @@ void oMenuSeriaNextLevelBtn::tapFromScroll() {
 void oMenuSeriaNextLevelBtn::action() {
   Game& gm = game();
   Globals& gl = g();
-  // 1.
   gl.levelSeria = seria;
-  // 2. The series' open tile; none once every level is complete.
+  // The series' open tile; none once every level is complete.
   int active = kNone;
   gm.forEach<oMenuSeriaBtn>([&](const oMenuSeriaBtn& t) {
     if (active == kNone && t.seria == seria && t.state == oMenuSeriaBtn::kActive) active = t.index;
   });
   gl.levelIndex = active == kNone ? 0 : active;
-  // 3.
   sendMenuTap(gm, "serias_" + menuSeriaName(gm, seria));
-  // 4.
   alarm[kGoAlarm] = kGoFrames;
 }

@@ -7,7 +7,6 @@
 
 void oMenuSeriaScroll::forwardPress() {
   Game& gm = game();
-  // 3.
   pressY = mt_mouse_y;
   pressed_scroll_object = engine::noone;
   gm.forEach<oMenuSeriaNextLevelBtn>([&](oMenuSeriaNextLevelBtn& b) {
@@ -29,7 +28,6 @@ void oMenuSeriaScroll::onReleaseAnywhere() {
   md_ = 0;
   down = 0;
   scrolled = false;
-  // 4.
   Game& gm = game();
   const engine::InstanceId item = pressed_scroll_object;
   pressed_scroll_object = engine::noone;

@@ -34,7 +34,7 @@ void menuSalePeriod(Game& game) {
   const bool started = initTimer != g.setting.end() && initTimer->is_boolean() && initTimer->get<bool>();
 
   if (!started) {
-    // 1. The first menu visit ever: a full period, or what is left of a saved one.
+    // The first menu visit ever: a full period, or what is left of a saved one.
     g.setting["shopInitTimer"] = true;
     reportUnsaved(game, saveSettingMap(game), kSettingFile);
     countdown::Span remaining = countdown::kFullPeriod;
@@ -48,7 +48,7 @@ void menuSalePeriod(Game& game) {
     reportUnsaved(game, saveSettingMap(game), kSettingFile);
     return;
   }
-  // 2. Later visits, with a saved period only.
+  // Later visits, with a saved period only.
   if (!target) return;
   if (!periodLeft(*target, now)) markShopButton(game);
   reportUnsaved(game, saveSettingMap(game), kSettingFile);

@@ -60,7 +60,6 @@ oLikesThingsController* oDrpPrizeController::store() const {
 }
 
 void oDrpPrizeController::onCreate() {
-  // 1.
   watchReward = false;
   bannerOnDisplay = false;
   bannerOffsetY = 0;
@@ -78,13 +77,11 @@ void oDrpPrizeController::judge() {
   judged_ = true;
   eventArg1_ = game.first<oDrpData>()->eventArg1;
 
-  // 2.
   likesByLevel = CalculateLikesAmount();
   likesForPrize = GetLikesAmount();
   likesByTags = tagLikes();
   dlog(game, "Likes by tags = " + std::to_string(likesByTags));
 
-  // 3.
   startLikes = s.likes;
   currentLikes = startLikes;
   finshLikes = startLikes + likesByLevel + likesByTags;
@@ -95,23 +92,21 @@ void oDrpPrizeController::judge() {
                      std::to_string(likesByTags));
   dlog(game, "finish likes = " + std::to_string(finshLikes));
 
-  // 4. Whether or not the target is reached: a reward video may grant the same things later.
+  // Whether or not the target is reached: a reward video may grant the same things later.
   event_user(kPrizeChoiceEvent);
 
-  // 5. The store settled and saved with the super likes taken out, and their coins saved.
+  // The store settled and saved with the super likes taken out, and their coins saved.
   settleTheStore();
   unsentCoins_ = prizeCoins();
   addToCoinFile(game, unsentCoins_);
 
-  // 6.
   writeTheAlbum();
 
-  // 7. and 8.
   const engine::RoomDef& room = game.roomDef(game.room());
   game.create<oDrpPhotoFlash>(room.width / 2.0f, room.height / 2.0f, kFlashDepth);
   alarm[kPhotoAlarm] = 20;
 
-  // 9. The worn-thing likes alone against the target.
+  // The worn-thing likes alone against the target.
   const int sign = (likesByLevel > likesForPrize) - (likesByLevel < likesForPrize);
   send_event(game, eventArg1_, "14_photo_mode+get_likes", sign, g.run_count);
 }
@@ -299,11 +294,9 @@ void oDrpPrizeController::onRoomEnd() {
   // The coins this screen saved reach the balance, however it is left.
   landUnsentCoins();
   if (judged_) {
-    // 1.
     g.showTutor = false;
     g.setting["tutorComplete"] = 1;
     reportUnsaved(game, saveSettingMap(game), kSettingFile);
-    // 2.
     const oDrpPrizeNextBtn* next = game.first<oDrpPrizeNextBtn>();
     const bool success = next && next->pressed;
     send_event(game, eventArg1_, success ? "100_exit_success" : "101_exit_fail", g.run_count);
@@ -311,6 +304,5 @@ void oDrpPrizeController::onRoomEnd() {
     send_event(game, "general", "levels_completed", std::to_string(generalLevelsCompleteNumber),
                g.run_count);
   }
-  // 3.
   destroy();
 }

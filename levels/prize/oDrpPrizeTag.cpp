@@ -4,7 +4,7 @@
 
 #include "dressup/level/oDrpData.hpp"
 #include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 #include "levels/prize/fly_likes.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
 #include "levels/prize/oDrpPrizeLikesBar.hpp"
@@ -39,9 +39,8 @@ void oDrpPrizeTag::load() {
     tagWidth = static_cast<float>(info->width);
   const std::string count = std::to_string(tagNumber);
   spCount = loadSprite(game, "sprites/tags/x_" + count + ".png", "spTag" + count);
-  spSparks = loadSprite(game, "sprites/tags/tag_sparks.json", "spTagSparks");
-  if (auto data = skeletonOfSprite(game, spSparks)) {
-    sparks_ = std::make_unique<engine::SkeletonInstance>(std::move(data));
+  sparks_ = loadSkeletonLook(game, "sprites/tags/tag_sparks.json", "spTagSparks", &spSparks);
+  if (sparks_) {
     sparks_->setEndHandler([this](std::string_view) { sparksEnded_ = true; });
     sparks_->play("animation");
     sparks_->setTime(0);  // paused on its first frame until the tag has popped in

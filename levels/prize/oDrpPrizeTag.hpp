@@ -4,7 +4,7 @@
 // to the likes bar as flying hearts up to the target, and straight onto the heart's number
 // beyond it.
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/skeleton/skeleton_instance.hpp"
@@ -34,7 +34,7 @@ public:
 private:
   enum class PopPhase { Hidden, Growing, Shrinking, Done };
   void load();
-  std::unique_ptr<engine::SkeletonInstance> sparks_;
+  std::optional<engine::SkeletonInstance> sparks_;
   bool sparksEnded_ = false;
   bool loaded_ = false;
   // Frames at which the pop-in, the flight and the likes beyond the target are due (0: none).

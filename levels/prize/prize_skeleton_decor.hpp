@@ -3,13 +3,10 @@
 // glow): its skeleton from the runtime sprite loader, one named animation at a time, drawn at the
 // instance's position, scale and opacity. An animation that reaches its end is reported to
 // animationEnded after the step's update, where the decoration may go on or remove itself.
-#include <memory>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/skeleton/skeleton_instance.hpp"
 #include "frame/core/game.hpp"
+#include "frame/sprites/skeletal_look.hpp"
 
 inline constexpr const char* kPrizeFolder = "sprites/miniGames/dressup/prize/";
 
@@ -20,13 +17,13 @@ public:
   engine::SpriteId look{};
 
   // Plays the animation from its start (false when the skeleton lacks it).
-  bool fnSetAnimation(std::string_view name);
-  std::string_view animation() const;
-  bool setSkin(std::string_view name);
-  engine::SkeletonInstance* skeleton() { return skeleton_.get(); }
+  bool fnSetAnimation(std::string_view name) { return look_.play(name); }
+  std::string_view animation() const { return look_.animation(); }
+  bool setSkin(std::string_view name) { return look_.setSkin(name); }
+  engine::SkeletonInstance* skeleton() { return look_.skeleton(); }
 
   void onStep() override;
-  void onDraw() override;
+  void onDraw() override { look_.draw(game(), *this); }
 
 protected:
   // Loads the skeleton (path below the prize folder) and plays the first animation.
@@ -34,6 +31,5 @@ protected:
   virtual void animationEnded(std::string_view name) {}
 
 private:
-  std::unique_ptr<engine::SkeletonInstance> skeleton_;
-  std::vector<std::string> ended_;
+  SkeletalLook look_;
 };

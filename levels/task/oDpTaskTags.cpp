@@ -23,7 +23,7 @@ float addTenth(float alpha) {
 }  // namespace
 
 void oDpTaskTags::onCreate() {
-  band_ = taskSkeleton(game(), kTaskTagBarFile, "spDressupTaskTagBar");
+  band_ = loadSkeletonLook(game(), kTaskTagBarFile, "spDressupTaskTagBar");
   if (band_) {
     band_->play("start");
     band_->setTime(0);  // waits on its first frame

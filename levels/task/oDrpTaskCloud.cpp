@@ -5,7 +5,7 @@
 
 void oDrpTaskCloud::onCreate() {
   snd(game(), "fx_cloud");
-  skeleton_ = taskSkeleton(game(), kTaskCloudFile, "spMgDressupTaskCloud");
+  skeleton_ = loadSkeletonLook(game(), kTaskCloudFile, "spMgDressupTaskCloud");
   if (skeleton_) skeleton_->play("animation");
 }
 

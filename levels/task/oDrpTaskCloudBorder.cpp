@@ -8,7 +8,7 @@
 #include "levels/task/task_drawing.hpp"
 
 void oDrpTaskCloudBorder::onCreate() {
-  edge_ = taskSkeleton(game(), kTaskCloudEdgeFile, "spLeftCloud");
+  edge_ = loadSkeletonLook(game(), kTaskCloudEdgeFile, "spLeftCloud");
   if (edge_) edgeBox_ = edge_->bounds(kEdgeScale, kEdgeScale);
 }
 

@@ -3,7 +3,7 @@
 #include "levels/task/task_drawing.hpp"
 
 void oDrpTaskCloudTexture::onCreate() {
-  skeleton_ = taskSkeleton(game(), kTaskCloudMaskFile, "spMgDressupTaskCloudTexture");
+  skeleton_ = loadSkeletonLook(game(), kTaskCloudMaskFile, "spMgDressupTaskCloudTexture");
   if (skeleton_) skeleton_->play("animation");
 }
 

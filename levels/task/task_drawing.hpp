@@ -1,26 +1,10 @@
 #pragma once
-// Skeletons of the task screen that play their animation once and then hold its last pose, and
-// the surfaces the cloud draws into.
-#include <memory>
-#include <optional>
-#include <string_view>
-
+// Skeletons of the task screen that play their animation once and then hold its last pose (they
+// load through loadSkeletonLook), and the surfaces the cloud draws into.
 #include "engine/core/engine.hpp"
 #include "engine/gfx/graphics.hpp"
 #include "engine/skeleton/skeleton_instance.hpp"
-#include "frame/sprites/loadSprite.hpp"
-#include "frame/sprites/skeleton_sprites.hpp"
-
-// The skeleton of a loader sprite, at its setup pose; none when the sprite holds no skeleton.
-inline std::optional<engine::SkeletonInstance> taskSkeleton(Game& game, std::string_view path,
-                                                            std::string_view cacheName) {
-  auto data = skeletonOfSprite(game, loadSprite(game, path, cacheName));
-  if (!data) return std::nullopt;
-  std::optional<engine::SkeletonInstance> sk;
-  sk.emplace(std::move(data));
-  sk->resetToSetupPose();
-  return sk;
-}
+#include "frame/sprites/skeletal_look.hpp"
 
 // One frame further through an animation that plays once; on reaching its end it holds the
 // last pose. True on the frame it got there.

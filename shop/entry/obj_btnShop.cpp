@@ -31,12 +31,10 @@ void obj_btnShop::swap_icons() {
 
 void obj_btnShop::onAlarm(int index) {
   if (index == kCycleAlarm) {
-    // 1.
     alarm[kCycleAlarm] = kCycleFrames;
     alarm[kChangeAlarm] = 1;
   } else if (index == kChangeAlarm) {
     if (!isShowingUp) {
-      // 2. and 3.
       curCategoryAlphaVal -= kFadeStep;
       if (curCategoryAlphaVal <= kAlphaEpsilon) {
         curCategoryAlphaVal = 0;
@@ -44,7 +42,6 @@ void obj_btnShop::onAlarm(int index) {
       }
       alarm[kChangeAlarm] = 1;
     } else {
-      // 4.
       curCategoryAlphaVal += kFadeStep;
       if (curCategoryAlphaVal >= 1 - kAlphaEpsilon) {
         curCategoryAlphaVal = 1;
@@ -91,7 +88,6 @@ void obj_btnShop::onDraw() {
 }
 
 void obj_btnShop::onRoomEnd() {
-  // 5.
   alarm[kCycleAlarm] = 0;
   alarm[kChangeAlarm] = 0;
 }

@@ -34,7 +34,6 @@ std::string shopGameBtnIconName(const std::string& category) {
 
 void obj_shopGameBtn::onCreate() {
   Game& game = this->game();
-  // 1.
   sprite_index = loadSprite(game, kShopGameBtnBackground, "spmainThingsBarBackgroundBtn");
   image_xscale = image_yscale = kShopGameBtnScale;
   spPlusIcon = loadSprite(game, "sprites/menu/shopBtnIcons/gw_plus.png", "ShopGameBtnPlusIcon");
@@ -44,7 +43,6 @@ void obj_shopGameBtn::onCreate() {
 }
 
 void obj_shopGameBtn::init(const std::string& categoryName) {
-  // 4.
   CategoryThing = categoryName;
   spCategoryThing = loadSprite(game(), "sprites/menu/shopBtnIcons/" + shopGameBtnIconName(categoryName) + ".png",
                                "ShopBtnIcon" + categoryName);
@@ -52,7 +50,7 @@ void obj_shopGameBtn::init(const std::string& categoryName) {
 
 void obj_shopGameBtn::onAlarm(int index) {
   if (index != 0) return;
-  // 2. A start 0 to 5 frames late, as the thing tiles have.
+  // A start 0 to 5 frames late, as the thing tiles have.
   pre_sprite = sprite_index;
   static constexpr std::array<float, 6> delays = {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f};
   const float r = game().random().choose(std::span<const float>(delays));
@@ -61,7 +59,6 @@ void obj_shopGameBtn::onAlarm(int index) {
 }
 
 void obj_shopGameBtn::onStep() {
-  // 3.
   const auto* bar = game().get<oDrpMainThingBar>(oBar);
   const bool inside = !bar || (y > bar->topBorder && y < bar->bottomBorder);
   outBar = !inside;
@@ -71,11 +68,10 @@ void obj_shopGameBtn::onStep() {
 void obj_shopGameBtn::onDraw() {
   Game& game = this->game();
   engine::Graphics& gfx = game.graphics();
-  // 5. Nothing shows outside the bar.
+  // Nothing shows outside the bar.
   if (const auto* bar = game.get<oDrpMainThingBar>(oBar))
     gfx.setEffect(engine::shd_rectCutOutSmooth{
         {bar->leftBorder, bar->topBorder, bar->rightBorder, bar->bottomBorder}, 1});
-  // 5.1
   show_in = std::clamp(show_in + 0.1f, -1.0f, 1.0f);
   float scale = image_xscale;
   float alpha = std::clamp(show_in, 0.0f, 1.0f);
@@ -83,7 +79,6 @@ void obj_shopGameBtn::onDraw() {
     if (show_in < 1) scale = shopGameBtnPopIn(show_in);
     gfx.drawSprite(sprite_index, image_index, x, y, scale, scale, 0, engine::c_white, alpha);
   }
-  // 5.2
   if (show_out > 0) {
     scale = shopGameBtnPopIn(std::min(show_out, 1.0f));
     alpha = std::min(show_out, 1.0f);
@@ -91,7 +86,6 @@ void obj_shopGameBtn::onDraw() {
       gfx.drawSprite(pre_sprite, 0, x, y, scale, scale, 0, engine::c_white, alpha);
     show_out = std::clamp(show_out - 0.1f, -1.0f, 2.0f);
   }
-  // 5.3
   gfx.drawSprite(spCategoryThing, 0, x, y, scale, scale, 0, engine::c_white, alpha);
   gfx.drawSprite(spCoinIcon, 0, x + 25, y + 25, scale, scale, 0, engine::c_white, alpha);
   gfx.drawSprite(spPlusIcon, 0, x, y, scale, scale, 0, engine::c_white, alpha);
@@ -100,7 +94,6 @@ void obj_shopGameBtn::onDraw() {
 
 void obj_shopGameBtn::onUserEvent(int n) {
   if (n != kShopEvent) return;
-  // 6.
   snd(game(), "fx_click");
   openShopOverlay(game());
 }

@@ -21,11 +21,10 @@ void obj_shopPrizeBtn::onCreate() {
 
 void obj_shopPrizeBtn::onDestroy() {
   Game& gm = game();
-  // 1.
   GiftBox::onDestroy();
   for (engine::InstanceId part : {oBg, oHearts})
     if (engine::Instance* i = gm.find(part)) i->destroy();
-  // 2. Nothing left to give: "soon" in place of the cooldown, whose file stays.
+  // Nothing left to give: "soon" in place of the cooldown, whose file stays.
   auto* manager = gm.first<obj_shopAdsManager>();
   if (!manager) return;
   gm.forEach<obj_shopEntity>([&](obj_shopEntity& tile) {

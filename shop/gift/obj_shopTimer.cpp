@@ -51,15 +51,14 @@ void obj_shopTimer::setTileBlocked(bool blocked) {
 
 void obj_shopTimer::init(engine::InstanceId entity, bool isNew) {
   Game& game = this->game();
-  // 1.
   currentEntity = entity;
   alarm[kTickAlarm] = engine::kRoomSpeed;
-  // 2. A new cooldown: 3:00:00 from now.
+  // A new cooldown: 3:00:00 from now.
   if (isNew) {
     save_timer();
     return;
   }
-  // 3. No file, or one that cannot be read as a map: no cooldown. One that holds no end is
+  // No file, or one that cannot be read as a map: no cooldown. One that holds no end is
   // reported and kept aside (one that cannot be kept aside stays as it is); it is over below.
   const std::optional<nlohmann::json> saved = loadMapFile(game, kPrizeTimerFile);
   if (saved) {
@@ -71,13 +70,12 @@ void obj_shopTimer::init(engine::InstanceId entity, bool isNew) {
     destroy();
     return;
   }
-  // 4. The end is today or tomorrow by its day of the month; a missing key, a non-integer or
+  // The end is today or tomorrow by its day of the month; a missing key, a non-integer or
   // any other day gives none.
   const nlohmann::json clock = get_current_timer();
   const double now = game.clock().now();
   const std::optional<double> end = countdown::giftEnd(*saved, now);
   const std::optional<countdown::Span> left = end ? countdown::timeLeft(*end, now) : std::nullopt;
-  // 5 and 6.
   const std::string cur = clockText(clock["hour"].get<int>(), clock["min"].get<int>(), clock["sec"].get<int>());
   if (end) {
     const engine::DateParts e = engine::dateParts(*end);
@@ -86,24 +84,21 @@ void obj_shopTimer::init(engine::InstanceId entity, bool isNew) {
   } else {
     debugLog(game, "prev:\t" + saved->dump() + "\ncur:\t" + cur + "\nres:\tover");
   }
-  // 7 and 8. Passed, too far ahead (the clock was put back) or another day: the tile is free and
+  // Passed, too far ahead (the clock was put back) or another day: the tile is free and
   // the file stays until the next purchase writes over it.
   if (!left) {
     over();
     return;
   }
-  // 9.
   currentTimerMap = *left;
   setTileBlocked(true);
 }
 
 void obj_shopTimer::save_timer() {
-  // 1.
   if (isFinished) return;
-  // 2. The end keeps its own day and an hour of 0-23.
+  // The end keeps its own day and an hour of 0-23.
   get_current_timer();
   const double end = countdown::endAfter(game().clock().now(), currentTimerMap);
-  // 3.
   reportUnsaved(game(), saveMapFile(game(), kPrizeTimerFile, countdown::giftEndMap(end)),
                 kPrizeTimerFile);
 }
@@ -123,12 +118,11 @@ void obj_shopTimer::finish() {
 
 void obj_shopTimer::onAlarm(int index) {
   if (index != kTickAlarm) return;
-  // 1. Past 00:00:00 the cooldown is over.
+  // Past 00:00:00 the cooldown is over.
   if (currentTimerMap.hours >= 0 && !currentTimerMap.tick()) {
     finish();
     return;
   }
-  // 2.
   alarm[kTickAlarm] = engine::kRoomSpeed;
 }
 

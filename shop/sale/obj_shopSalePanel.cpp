@@ -47,10 +47,8 @@ void obj_shopSalePanel::onAlarm(int index) {
 // --- the tier lists and the selection -------------------------------------------------------
 
 void obj_shopSalePanel::init_sale_things() {
-  // 1., 2.
   for (auto& list : currentSaleThings) list.clear();
   purchasedMonetThings = loadShopItems(game());
-  // 3.
   for (std::size_t t = 0; t < kSaleTierNames.size(); ++t) {
     for (stSaleThing thing : scDressupGetSaleThings(kSaleTierNames[t])) {
       thing.status = purchasedMonetThings.contains(shopItemKey(thing.category, thing.attachmentIndex));
@@ -84,10 +82,9 @@ int obj_shopSalePanel::scanTier(int tier, const std::vector<std::pair<int, int>>
 }
 
 SaleSelection obj_shopSalePanel::update_sale_clothes() {
-  // 1.
   std::vector<std::pair<int, int>> chosenPairs;
   std::vector<stSaleThing> chosen;
-  // 3. The dearest tier first; a tier with nothing left is stood in for by the dearest that has.
+  // The dearest tier first; a tier with nothing left is stood in for by the dearest that has.
   for (int q = 3; q >= 0; --q) {
     int tier = q;
     int index = scanTier(q, chosenPairs);
@@ -100,10 +97,8 @@ SaleSelection obj_shopSalePanel::update_sale_clothes() {
     chosen.push_back(s);
     chosenPairs.emplace_back(s.category, s.attachmentIndex);
   }
-  // 4.
   std::stable_sort(chosen.begin(), chosen.end(),
                    [](const stSaleThing& a, const stSaleThing& b) { return a.price_type < b.price_type; });
-  // 5.
   SaleSelection slots;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (i < chosen.size())
@@ -112,7 +107,6 @@ SaleSelection obj_shopSalePanel::update_sale_clothes() {
     else
       slots[i] = emptySaleSlot();
   }
-  // 6.
   if (!writeSelection(slots)) game().console().line("shop: the sale selection could not be saved");
   return slots;
 }
@@ -160,19 +154,16 @@ void obj_shopSalePanel::removeTiles() {
 void obj_shopSalePanel::init(bool refresh) {
   Game& game = this->game();
   ++initCount_;
-  // 1.
   is_cant_buy = false;
   isBlocked = false;
   removeTiles();
-  // 2.
   init_sale_things();
-  // 3. A saved selection that cannot be read or fails its check is replaced by a new one.
+  // A saved selection that cannot be read or fails its check is replaced by a new one.
   std::optional<SaleSelection> saved;
   if (!refresh && (game.files().exists(kCurrentSaleThingsFile) ||
                    game.files().presentInSave(kCurrentSaleThingsFile)))
     saved = readSelection();
   currentSlots = saved ? std::move(*saved) : update_sale_clothes();
-  // 4.
   auto* caption = game.get<obj_shop_sale_label>(caption_);
   if (!caption) caption = game.first<obj_shop_sale_label>();
   if (!caption) {
@@ -189,7 +180,7 @@ void obj_shopSalePanel::init(bool refresh) {
     w = static_cast<float>(info->width);
     h = static_cast<float>(info->height);
   }
-  // 5. A sync that finds the period over has refreshed the panel itself: that refresh stands.
+  // A sync that finds the period over has refreshed the panel itself: that refresh stands.
   if (!refreshButton()) {
     auto& button = game.create<obj_shopUpdateBtn>(x + 1.5f * kGridShare * w - 50, caption->y + kButtonBelowCaption, -2);
     updateBtn = button.id();
@@ -197,12 +188,9 @@ void obj_shopSalePanel::init(bool refresh) {
     init_timer_data();
     if (initCount_ != before) return;
   }
-  // 6.
   if (check_all_purch()) return;
-  // 7.
   if (refresh)
     if (auto* button = refreshButton()) button->reset_timer();
-  // 8.
   const float dx = kGridShare * w - 10, dy = kGridShare * h - 10;
   for (std::size_t i = 0; i < currentSlots.size(); ++i) {
     const SaleSlot& slot = currentSlots[i];
@@ -221,7 +209,6 @@ void obj_shopSalePanel::init(bool refresh) {
                        static_cast<int>(i));
     tile.color = static_cast<engine::Colour>(startColour(slot->category, slot->attachmentIndex));
   }
-  // 9.
   if (currentSaleBtns.empty()) {
     on_sale_blocked();
     return;

@@ -41,16 +41,14 @@ void obj_shopUpdateBtn::setTimeLeft(const countdown::Span& s) {
 }
 
 void obj_shopUpdateBtn::tick() {
-  // 1.
   countdown::Span left = timeLeft();
   const bool running = left.tick();
   setTimeLeft(left);
-  // 2. The period is over: a new selection, which starts the next period unless sold out.
+  // The period is over: a new selection, which starts the next period unless sold out.
   if (!running) {
     setTimeLeft({timerHourOrigin - 1, 59, 59});
     if (auto* panel = game().first<obj_shopSalePanel>()) panel->init(true);
   }
-  // 3.
   if (game().exists(id())) alarm[kTickAlarm] = engine::kRoomSpeed;
 }
 

@@ -14,30 +14,27 @@
 #include "shop/tiles/obj_shopEntity.hpp"
 
 void obj_shopAdsManager::show_rewarded_ad(int type) {
-  // 1. One reward at a time: a second request is dropped.
+  // One reward at a time: a second request is dropped.
   if (currentRewardType != 0) return;
-  // 2.
   currentRewardType = type;
   Game& game = this->game();
-  // 3. The service is made at start-up; a shop reached without it makes it here.
+  // The service is made at start-up; a shop reached without it makes it here.
   if (!game.exists<mediation>()) game.create<mediationIronSource>(0, 0, 0);
-  // 4. No video on the desktop nor with ads off: paid at once.
+  // No video on the desktop nor with ads off: paid at once.
   if (game.profile().os == engine::OsType::Desktop || g().ad == 0) {
     give_reward();
     return;
   }
-  // 5. The service reports back through give_reward or reset.
+  // The service reports back through give_reward or reset.
   if (auto* ads = game.first<mediation>()) ads->fnShowReward();
 }
 
 void obj_shopAdsManager::give_reward(int delay) {
-  // 1.
   if (delay != -1) {
     alarm[kDelayedRewardAlarm] = delay;
     return;
   }
   Game& game = this->game();
-  // 2.
   switch (static_cast<ShopRewardType>(currentRewardType)) {
     case ShopRewardType::coinsPack: {
       const engine::RoomDef& room = game.roomDef(game.room());
@@ -58,7 +55,6 @@ void obj_shopAdsManager::give_reward(int delay) {
     case ShopRewardType::none:
       break;
   }
-  // 3.
   currentRewardType = 0;
 }
 
@@ -110,7 +106,7 @@ void obj_shopAdsManager::onUserEvent(int n) {
   if (!store) return;
   std::vector<int> used;
   for (PrizeThing* slot : prizeThings.all()) {
-    // 1. The category with the most collectibles missing; the earlier one on a tie; none when
+    // The category with the most collectibles missing; the earlier one on a tie; none when
     // nothing is missing anywhere.
     int pick = kNone, best = 0;
     for (int category : kGiftCategories) {
@@ -121,13 +117,11 @@ void obj_shopAdsManager::onUserEvent(int n) {
         pick = category;
       }
     }
-    // 2.
     used.push_back(pick);
     if (pick == kNone) continue;
-    // 3. Its first collectible, in catalogue order, not received yet.
+    // Its first collectible, in catalogue order, not received yet.
     for (const stThing& thing : scDressupGetThings(pick)) {
       if (!thing.collection || received(*store, pick, thing.attachmentIndex)) continue;
-      // 4.
       *slot = prizeThingOf(game, thing);
       break;
     }
@@ -145,21 +139,18 @@ void obj_shopAdsManager::deliver(bool showBox) {
     store->alarm[0] = 0;
     store->onAlarm(0);
   }
-  // 1.
   prizeThings = {};
   event_user(kChoiceEvent);
-  // 2.
   for (const PrizeThing* thing : prizeThings.all())
     if (!thing->empty())
       store->receivedCollectibles[std::to_string(thing->category)].push_back(thing->attachmentIndex);
-  // 3. An empty slot gives -404, which is no thing.
+  // An empty slot gives -404, which is no thing.
   store->lastOpenThingSp1 = NewThingCode(prizeThings.thing1.category, prizeThings.thing1.attachmentIndex);
   store->lastOpenThingSp2 = NewThingCode(prizeThings.thing2.category, prizeThings.thing2.attachmentIndex);
   store->lastOpenThingSp3 = NewThingCode(prizeThings.thing3.category, prizeThings.thing3.attachmentIndex);
-  // 4. Saved before anything is shown: leaving the shop at any point keeps the things.
+  // Saved before anything is shown: leaving the shop at any point keeps the things.
   reportUnsaved(game, store->fnSave(), kLikesThingsFile);
   if (!showBox) return;
-  // 5.
   const engine::RoomDef& room = game.roomDef(game.room());
   auto& box = game.create<obj_shopPrizeBtn>(room.width / 2.0f - kBoxLeft, room.height / 2.0f, kBoxDepth);
   box.init_prize_icons(prizeThings.thing1, prizeThings.thing2, prizeThings.thing3);

@@ -17,13 +17,11 @@
 void obj_shopController::onCreate() {
   Game& game = this->game();
   Globals& g = this->g();
-  // 1.
   spShopBg = loadSprite(game, kShopBackgroundFile, "shopBackground");
-  // 2. The badge goes as soon as the shop opens, whether or not anything is bought.
+  // The badge goes as soon as the shop opens, whether or not anything is bought.
   g.mark_btn_shop = false;
   g.setting["mark_btn_shop"] = false;
   reportUnsaved(game, saveSettingMap(game), kSettingFile);
-  // 3.
   alarm[kBuildAlarm] = kShopBuildDelay;
 }
 
@@ -35,29 +33,23 @@ void obj_shopController::build() {
   Game& game = this->game();
   Globals& g = this->g();
   const float cx = game.roomDef(game.room()).width / 2.0f;
-  // 1. An unreadable file is kept aside by the loader and the map starts empty; one that cannot
+  // An unreadable file is kept aside by the loader and the map starts empty; one that cannot
   // even be moved aside stays in place, and this visit sells nothing rather than lose purchases.
   savedPurchases = nlohmann::json::object();
   g.blockedFiles.erase(std::string(kShopItemsFile));
   savedPurchases = loadShopItems(game);
   purchasesSavable_ = g.blockedFiles.count(kShopItemsFile) == 0;
-  // 2. Before the tiles: the gift tile asks it whether a collectible is left.
+  // Before the tiles: the gift tile asks it whether a collectible is left.
   manager_ = game.create<obj_shopAdsManager>(0, 0, 0).id();
-  // 3.
   if (auto* ads = game.first<mediationIronSource>()) ads->event_user(mediation::kHideBannerEvent);
-  // 4.
   topBar_ = game.create<oMenuTopBar>(cx, g.view_y + 50, -5).id();
-  // 5.
   auto& top = game.create<obj_shopTopPanel>(cx, g.view_y - 10, -4);
   topPanel_ = top.id();
   top.init();
-  // 6.
   backdrop_ = game.create<ShopVideoBackdrop>(cx, g.view_y + 225, -1).id();
-  // 7.
   auto& video = game.create<obj_shopVideoPanel>(cx, g.view_y + 240, -2);
   videoPanel_ = video.id();
   video.init();
-  // 8.
   auto& sale = game.create<obj_shopSalePanel>(cx, video.y + 515, -4);
   salePanel_ = sale.id();
   sale.init();

@@ -10,36 +10,27 @@
 
 void openShopOverlay(Game& game) {
   Globals& g = game.globals;
-  // 2.
   g.isGamePaused = true;
-  // 3.
   std::vector<engine::InstanceId> services;
   std::vector<engine::InstanceId> frozen;
   game.forEach<engine::Instance>([&](engine::Instance& i) {
     if (!i.persistent) return;
     (dynamic_cast<oDrpGirl*>(&i) ? frozen : services).push_back(i.id());
   });
-  // 4.
   game.deactivateAll(false);
-  // 5.
   for (engine::InstanceId id : services) game.activate(id);
   g.shopFrozen = std::move(frozen);
-  // 6.
   game.create<obj_shopController>(0, 0, 0);
 }
 
 void closeShopOverlay(Game& game) {
   Globals& g = game.globals;
-  // 1.
   game.activateAll();
   g.shopFrozen.clear();
-  // 2.
   game.forEach<oDrpMainThingBar>([](oDrpMainThingBar& bar) { bar.fnShow(); });
-  // 3.
   game.forEach<obj_shopController>([](obj_shopController& c) { c.destroy(); });
-  // 4.
   g.isGamePaused = false;
-  // 5. Their target, the shop's coin counter, is gone: they land now, unseen.
+  // Their target, the shop's coin counter, is gone: they land now, unseen.
   game.forEach<obj_dprPrizeCoinsFly>([](obj_dprPrizeCoinsFly& coin) { coin.makeSoundOnly(); });
 }
 

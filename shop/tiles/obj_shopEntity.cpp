@@ -69,16 +69,13 @@ void obj_shopEntity::createButton() {
 
 void obj_shopEntity::init_video_btn(engine::SpriteId picture, int type, int buttonType) {
   Game& game = this->game();
-  // 1.
   sprite_index = picture;
   isEntityBlocked = false;
   currentEntityType = type;
   currentBtnType = buttonType;
-  // 2.
   createButton();
   auto* button = game.get<obj_shopPurchaseBtn>(oShopEntityBtn);
   if (currentBtnType == static_cast<int>(ShopTileType::gift)) {
-    // 3.
     if (button) button->init(id(), static_cast<int>(ShopTileType::gift), kGiftCost);
     onTimerActivated(false);
     auto* manager = game.first<obj_shopAdsManager>();
@@ -89,7 +86,6 @@ void obj_shopEntity::init_video_btn(engine::SpriteId picture, int type, int butt
       need_soon = true;
     }
   } else if (currentBtnType == static_cast<int>(ShopTileType::coins)) {
-    // 4.
     if (button) button->init(id(), static_cast<int>(ShopTileType::coins), 0);
     if (g().ad == 0) isEntityBlocked = !truthy(g().setting, "can_take_free_money");
   }
@@ -98,18 +94,17 @@ void obj_shopEntity::init_video_btn(engine::SpriteId picture, int type, int butt
 void obj_shopEntity::init_sale_btn(engine::SpriteId thingPicture, int priceTier, int buttonType,
                                    engine::SpriteId overlayPicture, SaleSlot slotRecord,
                                    int slotNumber) {
-  // 1.
   spThingData = thingPicture;
   spThingDataPainted = overlayPicture;
   thingData = std::move(slotRecord);
   currentEntityType = slotNumber;
   currentBtnType = buttonType;
-  // 2. Bought earlier in this selection: no button at all.
+  // Bought earlier in this selection: no button at all.
   if (thingData && thingData->sellStatus) {
     isEntityBlocked = true;
     return;
   }
-  // 3. A tier outside 0..3 (a damaged selection file) takes the nearest price.
+  // A tier outside 0..3 (a damaged selection file) takes the nearest price.
   createButton();
   const int tier = std::clamp(priceTier, 0, static_cast<int>(priceList.size()) - 1);
   if (auto* button = game().get<obj_shopPurchaseBtn>(oShopEntityBtn))
@@ -139,11 +134,10 @@ void obj_shopEntity::onTimerActivated(bool isNew) {
 
 void obj_shopEntity::onStep() {
   auto* button = game().get<obj_shopPurchaseBtn>(oShopEntityBtn);
-  // 1. A blocked coins tile shows its button all the same (greyed, presses ignored): the tile's
+  // A blocked coins tile shows its button all the same (greyed, presses ignored): the tile's
   // drawing shows it again each frame, so it never leaves the screen.
   if (button)
     button->visible = !isEntityBlocked || currentBtnType == static_cast<int>(ShopTileType::coins);
-  // 2.
   if (!pulse) return;
   const float phase = std::fmod(static_cast<float>(pulse_time) * 3 / pulse_timer, 1.0f);
   const float factor = pulseFactor(phase);

@@ -38,23 +38,19 @@ bool obj_shopPurchaseBtn::tileBlocked() const {
 bool obj_shopPurchaseBtn::greyed() const { return g().coins < cost || tileBlocked(); }
 
 void obj_shopPurchaseBtn::onPress() {
-  // 1. A blocked tile takes no press at all: no click, no animation, the lock untouched.
+  // A blocked tile takes no press at all: no click, no animation, the lock untouched.
   if (tileBlocked()) return;
-  // 2.
   auto* panel = game().first<obj_shopSalePanel>();
   if (panel && panel->is_cant_buy) return;
-  // 3.
   if (panel) panel->is_cant_buy = true;
   oButtonParrent::onPress();
 }
 
 void obj_shopPurchaseBtn::onUserEvent(int n) {
   if (n != kActionEvent) return;
-  // 1. The panel counts the frames: the lock comes free even if this action removes the button.
+  // The panel counts the frames: the lock comes free even if this action removes the button.
   if (auto* panel = game().first<obj_shopSalePanel>()) panel->releaseLockIn(kPurchaseLockFrames);
-  // 2.
   if (tileBlocked()) return;
-  // 3.
   switch (static_cast<ShopTileType>(currentBtnType)) {
     case ShopTileType::sale:
       salePurchase();
@@ -95,15 +91,10 @@ void obj_shopPurchaseBtn::salePurchase() {
   }
   auto* tile = game.get<obj_shopEntity>(currentParentEntity);
   auto* panel = game.first<obj_shopSalePanel>();
-  // 1.
   if (tile) tile->onThingEntityPurchased();
-  // 2.
   if (panel && tile) panel->change_thing_purchase_status(tile->currentEntityType);
-  // 3.
   if (data) data->sellStatus = true;
-  // 5.
   if (controller && data) controller->on_purchase_saved(*data);
-  // 6.
   if (panel) panel->check_all_purch();
 }
 

@@ -205,6 +205,41 @@ TEST(ColourBar, TheCurrentColourIsFramed) {
   for (const oDrpMainColorBtn* w : swatches(s.game())) EXPECT_FALSE(w->active);
 }
 
+// Each thing's bar shows its own palette afresh: after lip swatches were tapped and hair took the
+// bar (as many swatches), lip shows its palette again with the tapped colour framed.
+TEST(ColourBar, EachThingShowsItsOwnPaletteAfresh) {
+  Screen s(everyPaintedCategory());
+  auto palette = [](const char* name) {
+    std::vector<engine::Colour> out;
+    for (int c : scDressupGetColors(name)) out.push_back(static_cast<engine::Colour>(c));
+    return out;
+  };
+  auto shownColours = [&] {
+    std::vector<engine::Colour> out;
+    for (const oDrpMainColorBtn* w : swatches(s.game())) out.push_back(w->color);
+    return out;
+  };
+  auto tapTile = [&](bool withPalette) {
+    oDrpMainThingBtn* tile = firstTile(s.game(), withPalette);
+    ASSERT_TRUE(tile);
+    s.t.tap(tile->x, tile->y);
+    s.t.step(12);  // rebuilt and slid up
+  };
+  showCategory(s, W::lip);
+  tapTile(true);
+  ASSERT_EQ(shownColours(), palette("lip"));
+  tapSwatch(s, *swatches(s.game())[9]);
+  tapSwatch(s, *swatches(s.game())[3]);
+  showCategory(s, W::hair);
+  tapTile(true);
+  EXPECT_EQ(shownColours(), palette("hair"));
+  showCategory(s, W::lip);
+  tapTile(true);
+  EXPECT_EQ(shownColours(), palette("lip"));
+  const std::vector<oDrpMainColorBtn*> shown = swatches(s.game());
+  for (std::size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k]->active, k == 3) << k;
+}
+
 TEST(ColourBar, SlidesUpRelaysAndSlidesDown) {
   Screen s(everyPaintedCategory());
   auto* bar = s.t.find<oDrpMainColorBar>();

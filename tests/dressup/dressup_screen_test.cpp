@@ -31,8 +31,8 @@ TEST(DressupHints, TheHandPointsAtTheNextArrowOneCategoryDelayAfterAChoice) {
     bool coloursUp;
     std::vector<W> asks;
     int delay;  // of the category's group
-    // Frames after the choice at which a new hand on the arrow appears; at which the colour
-    // bar's hint is armed.
+    // Frames from the choice at which a new hand on the arrow appears; at which the colour
+    // bar's hint is armed. The frame the finger lifts, in which the tile chooses, is frame 1.
     std::vector<int> hands, colourHints;
   };
   const Case cases[] = {
@@ -56,19 +56,22 @@ TEST(DressupHints, TheHandPointsAtTheNextArrowOneCategoryDelayAfterAChoice) {
     Screen s(screen_test::levelAsking(c.asks), o);
     auto* colours = s.t.find<oDrpMainColorBar>();
     EXPECT_EQ(oDrpMainThingsController::fnGetHelpDelayTime(static_cast<int>(c.asks[0])), c.delay);
-    colours->onScreen = c.coloursUp;
     s.choose(c.palette);
     const int frames = std::max(c.hands.empty() ? 0 : c.hands.back(),
                                 c.colourHints.empty() ? 0 : c.colourHints.back()) + 10;
     std::vector<int> hands, colourHints;
     engine::InstanceId hand = engine::noone;
-    for (int f = 1; f <= std::max(frames, 3 * c.delay + 10); ++f) {
+    for (int f = 2; f <= std::max(frames, 3 * c.delay + 10); ++f) {
       s.t.step(1);
+      // A thing with colours has raised the colour bar by now; the case keeps it up or takes it
+      // down again before its hint is due.
+      if (f == 10) colours->onScreen = c.coloursUp;
       const oHelp* h = s.t.find<oHelp>();
+      // Only the hands on the arrow: the colour bar's own hint has a hand over its swatches.
+      if (h && h->target_object != engine::objectType<oDrpMainNextTask>()) h = nullptr;
       if (h && h->id() != hand) {
         hand = h->id();
         hands.push_back(f);
-        EXPECT_TRUE(h->target_object == engine::objectType<oDrpMainNextTask>());
         EXPECT_EQ(h->repeat_time, 999 * engine::kRoomSpeed);
         EXPECT_TRUE(h->pulsate);
         EXPECT_FALSE(h->phrase_name);

@@ -77,6 +77,7 @@ TEST(DressupScreens, EachGroupShowsTheGirlTheCategoryBarAndTheArrowsInPlace) {
     }
     ASSERT_TRUE(s.t.stepUntil([&] { return s.walk->alarm[1] <= 0 && !s.next->drawStars; }, 120));
     s.choose();  // the next arrow shows
+    s.t.step(90);  // the level tags the thing touched have risen and settled
     s.girl->skeleton().hold(true);  // a still girl, so that frames differ only by what is hidden
     const engine::Image full = frame(s);
     keepPng(shot.file, full);

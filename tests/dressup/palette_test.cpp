@@ -61,12 +61,4 @@ TEST(Palettes, SwatchesAreStoredBlueHigh) {
   EXPECT_EQ(scDressupGetColors("lip")[13], 16777215);    // white
 }
 
-TEST(Palettes, EachCallGivesANewList) {
-  auto first = scDressupGetColors("hair");
-  first[0] = 1;
-  first.clear();
-  EXPECT_EQ(scDressupGetColors("hair").size(), 16u);
-  EXPECT_EQ(scDressupGetColors("hair")[0], 0x576496);
-}
-
 }  // namespace

@@ -254,7 +254,8 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
   EXPECT_EQ((*saved)[key]["complete"], true);
   EXPECT_EQ(std::string(p.s.girl->animationName()).rfind("to_photo_pose_", 0), 0u);
   EXPECT_FALSE(p.s.t->exists<oHelp>());
-  // Its analytics, in order: success, the series' finish of this doll, the outfit summary.
+  // Its analytics, in order: success, the series' finish of this doll, the outfit summary (the
+  // walk chose the first tiles: a free top and glasses that are always open, counted as paid).
   const std::vector<photo_test::Sent> sent = p.sent();
   const std::string visit = analyticsNamePrefix(game, p.s.visit) + "all_sessions";
   const std::string series = analyticsNamePrefix(game, gl.menuSerias.at("0")) + "all_sessions";
@@ -264,10 +265,10 @@ TEST(PhotoMode, TheLevelIsSavedCompleteAtOnceThenSnapshotsFlashAndThePrizeScreen
   const std::vector<std::pair<std::string, nlohmann::json>> want = {
       {visit, J{{"13_photo_mode+photo_success", "3"}}},
       {series, J{{"doll_3", {{"finish", "3"}}}}},
-      {visit, J{{"12_photo_mode+clothes_category", {{"free", "0"}}}}},
+      {visit, J{{"12_photo_mode+clothes_category", {{"free", "1"}}}}},
       {visit, J{{"12_photo_mode+clothes_category", {{"reward", "0"}}}}},
       {visit, J{{"12_photo_mode+clothes_category", {{"collection", "0"}}}}},
-      {visit, J{{"12_photo_mode+clothes_category", {{"paid", "0"}}}}},
+      {visit, J{{"12_photo_mode+clothes_category", {{"paid", "1"}}}}},
   };
   EXPECT_EQ(got, want);
   const int pose = p.s.girl->nextPoseIndex;

@@ -1,8 +1,8 @@
 #pragma once
 // The dress-up screen entered as the task screen leaves it: a current level with its girl in
 // the start look, the shared background, the touch dispatcher and the room bookkeeping, then a
-// plain room change into rMgDressupMain. Helpers play what the thing tiles do when a thing is
-// chosen, tap the arrows and the category icons, and read the analytics of the visit.
+// plain room change into rMgDressupMain. Helpers choose things through the bar's tiles, tap the
+// arrows and the category icons, and read the analytics of the visit.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -121,19 +121,40 @@ struct Screen {
 
   int categories() const { return static_cast<int>(data->levelCategories.everyone.size()); }
 
-  // What a thing tile does for the walk when the player chooses a thing in the current category
-  // (the frontier, the arrows, the hints), without dressing the girl.
-  void choose(bool palette = false) {
-    if (walk->currentCategoryIndex >= walk->completeCategoriesNumber) {
-      walk->completeCategoriesNumber += 1;
-      next->nextCategoryFirstTime = true;
-    }
-    walk->event_user(oDrpMainThingsController::kArrowStateEvent);
-    const int delay = oDrpMainThingsController::fnGetHelpDelayTime(
-        static_cast<int>(*walk->currentCategory));
-    walk->alarm[palette ? oDrpMainThingsController::kColourHintAlarm
-                        : oDrpMainThingsController::kArrowHintAlarm] = delay;
-    game().forEach<oDrpMainThingBar>([](oDrpMainThingBar& b) { b.fnHideHelp(); });
+  // The player chooses a thing of the current category: once the bar's tiles take taps and no
+  // press lock runs, a tap on the first unlocked tile at rest in sight whose thing has colours (palette) or has
+  // none; without a wish, a thing without colours where the category has one, so the colour bar
+  // stays down. The tile acts as the finger lifts, in the begin step of the tap's second frame.
+  void choose(std::optional<bool> palette = std::nullopt) {
+    const obj_mtPool* pool = t.find<obj_mtPool>();
+    const float bottom = t.g().view_y + t.g().display_h;
+    oDrpMainThingBtn* tile = nullptr;
+    auto pick = [&] {
+      tile = nullptr;
+      for (int pass = 0; pass < 2 && !tile; ++pass)
+        for (oDrpMainThingBtn* c : tiles(game())) {
+          const bool wanted = c->thingData.paletteShow == palette.value_or(false);
+          // In sight, and still: the bar slides in after a change of category.
+          const bool onScreen = c->visible && c->y + oDrpMainThingBar::kCell / 2 <= bottom && c->y == c->yprevious;
+          if (onScreen && c->mt_enable && !c->locked && (wanted || (pass == 1 && !palette))) {
+            tile = c;
+            break;
+          }
+        }
+      return tile && !pool->lockRunning();
+    };
+    ASSERT_TRUE(t.stepUntil(pick, 120)) << "no tile to choose";
+    t.tap(tile->x, tile->y);
+  }
+
+  // Hands a tile of the things bar a thing as the bar hands over the catalogue's: the thing, its
+  // refresh armed for the next frame; then the frame. For things the catalogue does not hold yet
+  // (no catalogue thing carries the christmas tag).
+  void handOver(oDrpMainThingBtn& tile, stThing thing) {
+    tile.thingData = std::move(thing);
+    tile.hasThing = true;
+    tile.alarm[oDrpMainThingBtn::kRefreshAlarm] = 1;
+    t.step(1);
   }
 
   // A tap on an instance's place; then frames until the button has acted (it acts on the sixth

@@ -1,8 +1,10 @@
 // Pictures of the things bar on the software canvas, one per task group, with the colour bar up
-// where the chosen thing has a palette, kept in the build tree (test_output/dressup) for a look
-// by eye; the checks find the tiles and the swatches where the bars put them.
+// where the chosen thing has a palette, and a christmas thing's badge, kept in the build tree
+// (test_output/dressup) for a look by eye; the checks find the tiles, the swatches and the badge
+// where the bars put them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,18 @@ using screen_test::Screen;
 using screen_test::ScreenOptions;
 using screen_test::W;
 using testing_support::Px;
+
+// The pixels that differ between two frames in a box [x0, x1) x [y0, y1).
+int changedPixels(const engine::Image& a, const engine::Image& b, int x0, int y0, int x1, int y1) {
+  testing_support::clipBox(a, x0, y0, x1, y1);
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const Px p = testing_support::pixelAt(a, x, y), q = testing_support::pixelAt(b, x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
 
 Px pxOf(engine::Colour c) {
   return {engine::colourRed(c), engine::colourGreen(c), engine::colourBlue(c)};
@@ -168,6 +182,42 @@ TEST(ThingsBarScreens, AScrollBackEndsAtTheRestOnEveryBarHeight) {
     ASSERT_TRUE(testing_support::savePng(img, "dressup", "things_bar_back_" + name + ".png"));
     s.girl->skeleton().hold(false);
   }
+// A thing with the christmas tag carries the badge at its tile's top-left corner, and only that
+// tile; handed a thing without the tag, the tile drops it again.
+TEST(ThingsBarScreens, AChristmasThingCarriesItsBadge) {
+  ScreenOptions o;
+  o.canvas = true;
+  Screen s(screen_test::levelAsking({W::dress}), o);
+  s.t.step(60);
+  const std::vector<oDrpMainThingBtn*> list = tiles(s.game());
+  ASSERT_GE(list.size(), 2u);
+  for (const oDrpMainThingBtn* t : list) ASSERT_FALSE(t->isChristmasTagExist);
+  oDrpMainThingBtn& tile = *list[1];
+  const stThing plain = tile.thingData;
+  const engine::Image before = testing_support::readFrame(s.game());
+
+  stThing christmas = plain;
+  christmas.tags.push_back(StyleTag::christmas);
+  s.handOver(tile, christmas);
+  s.t.step(30);  // the tile's pop is over
+  EXPECT_TRUE(tile.isChristmasTagExist);
+  for (const oDrpMainThingBtn* t : list) EXPECT_EQ(t->isChristmasTagExist, t == &tile);
+  const engine::Image badged = testing_support::readFrame(s.game());
+  testing_support::savePng(badged, "dressup", "things_bar_christmas.png");
+  // The badge sits on the tile's top-left corner; its other corners and the other tiles are as
+  // they were.
+  const int x = static_cast<int>(tile.x), y = static_cast<int>(tile.y);
+  EXPECT_GT(changedPixels(before, badged, x - 50, y - 50, x - 5, y - 5), 150);
+  EXPECT_EQ(changedPixels(before, badged, x + 5, y + 5, x + 50, y + 50), 0);
+  const oDrpMainThingBtn& other = *list[0];
+  const int ox = static_cast<int>(other.x), oy = static_cast<int>(other.y);
+  EXPECT_EQ(changedPixels(before, badged, ox - 50, oy - 50, ox - 5, oy - 5), 0);
+
+  s.handOver(tile, plain);
+  s.t.step(30);
+  EXPECT_FALSE(tile.isChristmasTagExist);
+  const engine::Image after = testing_support::readFrame(s.game());
+  EXPECT_EQ(changedPixels(before, after, x - 50, y - 50, x - 5, y - 5), 0);
 }
 
 }  // namespace

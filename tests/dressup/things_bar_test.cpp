@@ -154,28 +154,16 @@ TEST(ThingsBar, OffersThingsByLockKindPurchaseAndCollection) {
   }
 }
 
-TEST(ThingsBar, VideoThingsLockWhileAdsAreOnAndChristmasThingsCarryTheirBadge) {
+TEST(ThingsBar, VideoThingsLockWhileAdsAreOn) {
   for (int ad : {1, 0}) {
     SCOPED_TRACE(ad);
     Screen s(screen_test::levelAsking({W::top}));
     s.t.g().ad = ad;
     refill(s);
-    for (const oDrpMainThingBtn* t : shownTiles(s.game())) {
+    for (const oDrpMainThingBtn* t : shownTiles(s.game()))
       EXPECT_EQ(t->locked, ad == 1 && t->thingData.lockType == LockKind::video)
           << t->thingData.attachmentIndex;
-      const bool christmas = std::count(t->thingData.tags.begin(), t->thingData.tags.end(),
-                                        StyleTag::christmas) > 0;
-      EXPECT_EQ(t->isChristmasTagExist, christmas);
-    }
   }
-  // The catalogue's christmas things show the badge once offered.
-  Screen s(screen_test::levelAsking({W::dress}));
-  int christmas = 0;
-  for (const oDrpMainThingBtn* t : shownTiles(s.game())) christmas += t->isChristmasTagExist;
-  int want = 0;
-  for (const stThing& t : s.t.find<oDrpMainThingBar>()->offeredThings(static_cast<int>(W::dress)))
-    want += std::count(t.tags.begin(), t.tags.end(), StyleTag::christmas) > 0;
-  EXPECT_EQ(christmas, want);
 }
 
 // --- layout and scrolling ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // A booted game taken into the level-data editor at a chosen window size, with helpers that
 // press, drag and right-click its widgets the way a mouse does and read the level file back.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -143,5 +144,20 @@ struct Editor {
     t.step(2);
   }
 };
+
+// The first of an editor's widgets of one kind (that `pick` takes), or nullptr.
+template <class T>
+T* widget(Editor& e, const std::function<bool(T&)>& pick = [](T&) { return true; }) {
+  T* found = nullptr;
+  e.t->forEach<T>([&](T& w) {
+    if (!found && pick(w)) found = &w;
+  });
+  return found;
+}
+
+// The general tab's button of a style tag.
+inline oMGDLDCTag* tag(Editor& e, StyleTag t) {
+  return widget<oMGDLDCTag>(e, [t](oMGDLDCTag& w) { return w.tag == t; });
+}
 
 }  // namespace editor_test

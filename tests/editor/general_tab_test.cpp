@@ -35,19 +35,6 @@ json levels() {
           {"0_1", rec("", "second", kClotheOrderWinter, {StyleTag::cute, StyleTag::glam})}};
 }
 
-template <class T>
-T* widget(Editor& e, const std::function<bool(T&)>& pick = [](T&) { return true; }) {
-  T* found = nullptr;
-  e.t->forEach<T>([&](T& w) {
-    if (!found && pick(w)) found = &w;
-  });
-  return found;
-}
-
-oMGDLDCTag* tag(Editor& e, StyleTag t) {
-  return widget<oMGDLDCTag>(e, [t](oMGDLDCTag& w) { return w.tag == t; });
-}
-
 // The editor with 0_0 selected and the general tab shown.
 void openGeneral(Editor& e, HarnessOptions options = {}) {
   e.boot();

@@ -34,20 +34,6 @@ json fixture() {
   return levels;
 }
 
-// The general tab's widgets of one kind.
-template <class T>
-T* widget(Editor& e, const std::function<bool(T&)>& pick = [](T&) { return true; }) {
-  T* found = nullptr;
-  e.t->forEach<T>([&](T& w) {
-    if (!found && pick(w)) found = &w;
-  });
-  return found;
-}
-
-oMGDLDCTag* tag(Editor& e, StyleTag t) {
-  return widget<oMGDLDCTag>(e, [t](oMGDLDCTag& w) { return w.tag == t; });
-}
-
 TEST(EditorSave, RoundTripThroughTheLevelFileIntoANewGame) {
   Editor e(fixture().dump());
   e.boot();

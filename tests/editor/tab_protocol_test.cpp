@@ -1,6 +1,8 @@
 // The tab protocol: the tab buttons shown only with a level selected, one active tab, the
 // widgets of a hidden tab untouchable during and after the press lock of the tab press that hid
 // them, and a selection cleared while a tab is shown.
+#include <algorithm>
+
 #include "editor/tabs/oMGDLDCCheckAttachmentBtn.hpp"
 #include "editor/tabs/oMGDLDCGirlFinishBtn.hpp"
 #include "editor/general/oMGDLDCBackgroundBar.hpp"
@@ -11,11 +13,6 @@
 using namespace editor_test;
 
 namespace {
-
-template <class T>
-T* widget(Editor& e) {
-  return e.t.find<T>();
-}
 
 TEST(EditorTabs, ShownWithALevelOneActive) {
   Editor e;
@@ -44,10 +41,23 @@ TEST(EditorTabs, ShownWithALevelOneActive) {
 
   e.tapOn(*e.on(2, 3));
   for (EditorTabButton* tab : {general, girlStart, girlFinish, check}) EXPECT_TRUE(tab->visible);
-  e.showTab<oMGDLDCGeneralBtn>();
+  // The press, frame by frame from the finger down to the end of the press lock: a tab keeps its
+  // size all the while (a standard button shrinks under the finger and grows back after).
+  e.t.step(11);
+  float smallest = general->image_xscale;
+  e.t.touchDown(general->x, general->y);
+  for (int f = 0; f < 4; ++f) {
+    e.t.step(1);
+    smallest = std::min(smallest, general->image_xscale);
+  }
+  e.t.touchUp();
+  for (int f = 0; f < 14; ++f) {
+    e.t.step(1);
+    smallest = std::min(smallest, general->image_xscale);
+  }
+  EXPECT_FLOAT_EQ(smallest, 1) << "a tab does not shrink";
   EXPECT_TRUE(general->active);
   EXPECT_EQ(general->color, 32768);
-  EXPECT_FLOAT_EQ(general->image_xscale, 1) << "a tab does not shrink";
   EXPECT_TRUE(name->visible);
   EXPECT_TRUE(name->mt_enable);
   EXPECT_TRUE(name->mt_global);

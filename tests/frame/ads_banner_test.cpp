@@ -1,7 +1,10 @@
 // The banner: which screens show it, when it goes and comes back, its size fields.
 
 #include "ads_fixture.hpp"
+#include "shop/entry/obj_shopGameBtn.hpp"
+#include "shop/screen/obj_shopBtnBack.hpp"
 #include "shop/screen/obj_shopController.hpp"
+#include "support/game_helpers.hpp"
 
 using namespace ads_test;
 
@@ -32,6 +35,22 @@ auto goTo(const char* room) {
   return [room](AdsWorld& w) { w.go(room); };
 }
 
+// The things bar's shop tile takes a tap: the shop opens over the dress-up screen.
+void openShop(AdsWorld& w) {
+  auto& tile = w.t->create<obj_shopGameBtn>(80, 740, -31);
+  tile.init("top");
+  tile.event_user(obj_shopGameBtn::kShopEvent);
+  ASSERT_TRUE(w.t.stepUntil([&] { return w.t->exists<obj_shopController>(); }, 10));
+}
+
+// The shop's back button is pressed; runs until the shop is gone.
+void closeShop(AdsWorld& w) {
+  const obj_shopBtnBack* back = w.t->first<obj_shopBtnBack>();
+  ASSERT_TRUE(back);
+  testing_support::press(w.t, *back, 0);
+  ASSERT_TRUE(w.t.stepUntil([&] { return !w.t->exists<obj_shopController>(); }, 30));
+}
+
 }  // namespace
 
 TEST(AdsBanner, ARoadThroughTheLevelRooms) {
@@ -48,20 +67,11 @@ TEST(AdsBanner, ARoadThroughTheLevelRooms) {
       {"prize -> the next level's task screen", goTo("rMgDressupTask"), 0, false, true},
       {"... has none", nullptr, 90, false, true},
       {"its dress-up screen shows it again", goTo("rMgDressupMain"), 0, true, true},
-      {"the shop opens over the dress-up screen",
-       [](AdsWorld& w) {
-         w.t->create<obj_shopController>(0, 0, 0);
-         w.ads->event_user(mediation::kHideBannerEvent);
-       },
-       5, false, true},
+      {"the shop opens over the dress-up screen", openShop, 5, false, true},
       {"the banner rule keeps it hidden while the shop is open",
-       [](AdsWorld& w) { w.ads->try_show_banner(); }, 0, false, true},
-      {"the shop closes: the rule runs 5 frames later",
-       [](AdsWorld& w) {
-         w.t->first<obj_shopController>()->destroy();
-         w.ads->alarm[mediation::kBannerRuleAlarm] = 5;
-       },
-       4, false, true},
+       [](AdsWorld& w) { w.ads->try_show_banner(); }, 60, false, true},
+      {"the shop's back button closes it: the rule runs 5 frames later", closeShop,
+       kShopBannerReturn - 1, false, true},
       {"... and shows it", nullptr, 1, true, true},
       {"the pause dialog's replay restarts the room", [](AdsWorld& w) { w.t->room_restart(); },
        60, true, true},
@@ -83,9 +93,8 @@ TEST(AdsBanner, ShowingAgainBeforeTheRemovalKeepsIt) {
   walk(w, {
       {"task screen", goTo("rMgDressupTask"), 45, true, true},
       {"dress-up", goTo("rMgDressupMain"), 0, true, true},
-      {"hidden by the shop", [](AdsWorld& w) { w.ads->event_user(mediation::kHideBannerEvent); },
-       20 * kSecond, false, true},
-      {"shown again", [](AdsWorld& w) { w.ads->try_show_banner(); }, 0, true, true},
+      {"hidden by the shop", openShop, 20 * kSecond, false, true},
+      {"shown again as the shop closes", closeShop, kShopBannerReturn, true, true},
       {"long after the first 25 s", nullptr, 30 * kSecond, true, true},
   });
   EXPECT_EQ(w.callCount("removeBanner"), 0u);

@@ -309,9 +309,12 @@ TEST(DailyBonus, DamagedDateFiles) {
       ASSERT_TRUE(t->files().writeText(bad + "/keep", "x"));
     }
     const std::string before = *t.readSaved(file);
-    launch(t, 2, "rm_menu");
-    for (int visit = 0; visit < 2; ++visit) makeBonus(t);
-    EXPECT_EQ(t->count<obj_dailyBonusWindow>(), c.opens ? 2u : 0u) << "both menu visits";
+    launchToMenu(t, 2);
+    std::size_t windows = t->count<obj_dailyBonusWindow>();
+    t->room_goto(t->roomId("rm_menu"));  // the menu again in the same run, the bonus not taken
+    t.step(5);
+    windows += t->count<obj_dailyBonusWindow>();
+    EXPECT_EQ(windows, c.opens ? 2u : 0u) << "both menu visits";
     int lines = 0;
     for (const std::string& l : t->console().lines()) lines += l.find(file) != std::string::npos;
     EXPECT_EQ(lines, 1) << "one console line for the damaged file";

@@ -22,22 +22,12 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "gates/parental/obj_btnBackParental.hpp"
+#include "sdl_video.hpp"
 #include "support/harness.hpp"
 #include "window_driver.hpp"
 
 namespace {
 
-class SdlVideo {
-public:
-  SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() {
-    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  bool ok() const { return ok_; }
-
-private:
-  bool ok_;
-};
 
 TEST(EditorWindow, TurnsTheWindowTakesSdlTextAndRightClicks) {
   const char* display = std::getenv("DISPLAY");

@@ -13,6 +13,7 @@
 #include "engine/sdl/sdl_renderer.hpp"
 #include "frame/touch/obj_mtPool.hpp"
 #include "frame/widgets/oButtonParrent.hpp"
+#include "sdl_video.hpp"
 #include "support/harness.hpp"
 
 namespace {
@@ -39,18 +40,6 @@ engine::SpriteId boxSprite(Game& game, int w, int h) {
 }
 
 constexpr int kWindowW = 288, kWindowH = 512;
-
-class SdlVideo {
-public:
-  SdlVideo() : ok_(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {}
-  ~SdlVideo() {
-    if (ok_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-  }
-  bool ok() const { return ok_; }
-
-private:
-  bool ok_;
-};
 
 void pushMouse(Uint32 type, int x, int y, Uint32 window) {
   SDL_Event e{};

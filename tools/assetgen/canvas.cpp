@@ -104,11 +104,12 @@ void circlePath(cairo_t* cr, double cx, double cy, double r) {
 
 void setColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
-void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha,
-                  bool preserve) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
+namespace {
+// Fills the current path (keeping it when preserve) with a gradient from `from` to `to`, then
+// frees the pattern.
+void fillGradient(cairo_t* cr, cairo_pattern_t* p, Rgb from, Rgb to, double alpha, bool preserve) {
+  cairo_pattern_add_color_stop_rgba(p, 0, from.r, from.g, from.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, to.r, to.g, to.b, alpha);
   cairo_set_source(cr, p);
   if (preserve)
     cairo_fill_preserve(cr);
@@ -116,18 +117,16 @@ void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double
     cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
+}  // namespace
+
+void fillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha,
+                  bool preserve) {
+  fillGradient(cr, cairo_pattern_create_linear(0, y0, 0, y1), top, bottom, alpha, preserve);
+}
 
 void fillRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double alpha,
                 bool preserve) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, alpha);
-  cairo_set_source(cr, p);
-  if (preserve)
-    cairo_fill_preserve(cr);
-  else
-    cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  fillGradient(cr, cairo_pattern_create_radial(cx, cy, 0, cx, cy, r), inner, outer, alpha, preserve);
 }
 
 void glossyPanel(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base,

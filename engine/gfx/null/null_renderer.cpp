@@ -98,10 +98,6 @@ public:
   }
   int surfaceWidth() const override { return surface_.w; }
   int surfaceHeight() const override { return surface_.h; }
-  void present() override {
-    drawSurfaceToWindow();
-    showWindow();
-  }
   void drawSurfaceToWindow() override {
     window_ = surface_;  // the surface's clear stands for its pixels
     logKind(DrawRecord::Kind::SurfaceToWindow, kWindowTarget);
