@@ -98,10 +98,9 @@ void oDrpPrizeController::judge() {
   // 4. Whether or not the target is reached: a reward video may grant the same things later.
   event_user(kPrizeChoiceEvent);
 
-  // 5. The store settled and saved with the super likes taken out, and their coins saved.
+  // 5. The store settled, the coins saved, then the store saved with the super likes paid.
   settleTheStore();
-  unsentCoins_ = prizeCoins();
-  addToCoinFile(game, unsentCoins_);
+  payTheCoins();
 
   // 6.
   writeTheAlbum();
@@ -143,7 +142,7 @@ int oDrpPrizeController::takeUnsentCoins(int wanted) {
 }
 
 void oDrpPrizeController::landUnsentCoins() {
-  g().coins += unsentCoins_;
+  g().coins = coinSum(g().coins, unsentCoins_);
   unsentCoins_ = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "dressup/level/level_file.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "dressup/likes/oLikesThingsController.hpp"
+#include "frame/coins/coin_file.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
@@ -184,10 +185,41 @@ void oDrpPrizeController::settleTheStore() {
     s->superLikes = finishSuperLikes;
     grantThePrizeThings();
   }
-  // This screen pays the super likes as coins, saved together with the store as it opens.
+  // This screen pays the super likes as coins; payTheCoins saves them and the store.
   prizeSuperLikes = s->superLikes;
+}
+
+void oDrpPrizeController::payTheCoins() {
+  Game& game = this->game();
+  oLikesThingsController* s = store();
+  // The coins go first: until the store is saved without them, its super likes stay banked, so
+  // a failure (or the game stopping) between the two writes never loses them.
+  const int superLikeCoins = kCoinsPerSuperLike * prizeSuperLikes;
+  if (!addToCoinFile(game, prizeCoins())) {
+    // Nothing saved: the super likes wait in the store for the next prize screen. The level's own
+    // coins still land and count in this run (the next balance saved keeps them).
+    game.console().line("prize: the coins could not be saved; the super likes stay banked");
+    prizeSuperLikes = 0;
+    unsentCoins_ = prizeCoins();
+    if (s) reportUnsaved(game, s->fnSave(), kLikesThingsFile);
+    return;
+  }
+  unsentCoins_ = prizeCoins();
+  if (!s) return;
   s->superLikes = 0;
-  reportUnsaved(game(), s->fnSave(), kLikesThingsFile);
+  if (s->fnSave()) return;
+  reportUnsaved(game, false, kLikesThingsFile);
+  // The saved store still holds the super likes: their coins are taken back out of the file, so
+  // that the next prize screen pays them once.
+  if (addToCoinFile(game, -superLikeCoins)) {
+    s->superLikes = prizeSuperLikes;
+    prizeSuperLikes = 0;
+    unsentCoins_ = prizeCoins();
+    game.console().line("prize: the super likes stay banked; their coins were taken back");
+  } else {
+    // The coins stay in the file: they are paid now, and the store in memory owes nothing.
+    game.console().line("prize: the super likes' coins are paid; the likes store is saved later");
+  }
 }
 
 bool oDrpPrizeController::fnVideoGrant() {
