@@ -98,11 +98,14 @@ bool storeAmount(Game& game, CoinFileRead& r, int amount) {
 }
 }  // namespace
 
-bool addToCoinFile(Game& game, int delta) {
+bool addToCoinFile(Game& game, int delta, const nlohmann::json& alsoStore) {
   CoinFileRead r = readCoinFile(game);
   if (r.state == CoinFileRead::State::Blocked) return false;
   if (r.state != CoinFileRead::State::Ok) r.map = nlohmann::json::object();
-  return storeAmount(game, r, coinSum(r.amount(), delta));
+  const int amount = coinSum(r.amount(), delta);
+  if (alsoStore.is_object())
+    for (auto it = alsoStore.begin(); it != alsoStore.end(); ++it) r.map[it.key()] = it.value();
+  return storeAmount(game, r, amount);
 }
 
 long long coinsInFlight(Game& game) {
@@ -118,8 +121,7 @@ bool coinsSpend(Game& game, int cost) {
   if (cost < 0 || g.coins < cost) return false;
   CoinFileRead r = readCoinFile(game);
   if (r.state == CoinFileRead::State::Blocked) return false;
-  // The balance is saved whole: a map with the single key "amount".
-  r.map = nlohmann::json::object();
+  if (r.state != CoinFileRead::State::Ok) r.map = nlohmann::json::object();
   // A purchase that cannot be saved does not happen: the coins would come back at the next start.
   if (!storeAmount(game, r, coinSum(g.coins - cost, coinsInFlight(game)))) return false;
   g.coins -= cost;

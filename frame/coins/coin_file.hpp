@@ -37,10 +37,12 @@ void loadCoins(Game& game);
 // Adds delta to the stored amount at once (a new file when there is none), kept within
 // 0..kMaxCoins. False when nothing was written (write failure, or an unreadable file that must
 // not be overwritten; both reported on the console).
-[[nodiscard]] bool addToCoinFile(Game& game, int delta);
+// Other keys of the map are kept; `alsoStore` sets more of them in the same write.
+[[nodiscard]] bool addToCoinFile(Game& game, int delta,
+                                 const nlohmann::json& alsoStore = nlohmann::json::object());
 // The values of the coins still flying: counted in the file, not yet in `coins`.
 long long coinsInFlight(Game& game);
 // A purchase: only when `coins` covers the cost and the lower balance is saved. The file then
 // holds the new `coins` plus the coins still flying, so it keeps the whole balance whatever it
-// held before (coins counted in memory only are saved with it).
+// held before (coins counted in memory only are saved with it); its other keys are kept.
 [[nodiscard]] bool coinsSpend(Game& game, int cost);

@@ -84,6 +84,9 @@ void oDrpPrizeController::judge() {
   likesByTags = tagLikes();
   dlog(game, "Likes by tags = " + std::to_string(likesByTags));
 
+  // Super likes whose coins were saved by a prize screen that could not save the store after.
+  takeOutPaidSuperLikes();
+
   // 3.
   startLikes = s.likes;
   currentLikes = startLikes;

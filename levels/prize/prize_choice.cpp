@@ -189,13 +189,45 @@ void oDrpPrizeController::settleTheStore() {
   prizeSuperLikes = s->superLikes;
 }
 
+namespace {
+
+// Both the coin file and the likes store keep the running total of the super likes ever paid as
+// coins. The coin file's is written with the coins, the store's with the super likes taken out;
+// a store behind the coin file still holds super likes that were paid.
+constexpr const char* kSuperLikesPaid = "superLikesPaid";
+
+long long paidTotal(const nlohmann::json& map) {
+  auto it = map.find(kSuperLikesPaid);
+  if (it == map.end() || !it->is_number()) return 0;
+  const double v = it->get<double>();
+  return std::isfinite(v) && v > 0 ? static_cast<long long>(v) : 0;
+}
+
+}  // namespace
+
+void oDrpPrizeController::takeOutPaidSuperLikes() {
+  oLikesThingsController* s = store();
+  if (!s) return;
+  const long long coinPaid = paidTotal(readCoinFile(game()).map);
+  const long long storePaid = paidTotal(s->savedData);
+  if (coinPaid <= storePaid) return;
+  // The game stopped (or the store's save failed) after the coins of the last payout were saved.
+  const long long already = coinPaid - storePaid;
+  s->superLikes = static_cast<int>(std::max<long long>(0, s->superLikes - already));
+  s->savedData[kSuperLikesPaid] = coinPaid;
+  game().console().line("prize: " + std::to_string(already) +
+                        " super likes were paid as coins already; taken out of the likes store");
+}
+
 void oDrpPrizeController::payTheCoins() {
   Game& game = this->game();
   oLikesThingsController* s = store();
-  // The coins go first: until the store is saved without them, its super likes stay banked, so
-  // a failure (or the game stopping) between the two writes never loses them.
-  const int superLikeCoins = kCoinsPerSuperLike * prizeSuperLikes;
-  if (!addToCoinFile(game, prizeCoins())) {
+  // The coins go first, with the new total of super likes paid. Until the store is saved without
+  // them, its super likes stay banked; the totals tell the next prize screen which were paid, so
+  // a failure or the game stopping between the two writes neither loses them nor pays them twice.
+  const long long paid =
+      std::max(paidTotal(readCoinFile(game).map), s ? paidTotal(s->savedData) : 0) + prizeSuperLikes;
+  if (!addToCoinFile(game, prizeCoins(), {{kSuperLikesPaid, paid}})) {
     // Nothing saved: the super likes wait in the store for the next prize screen. The level's own
     // coins still land and count in this run (the next balance saved keeps them).
     game.console().line("prize: the coins could not be saved; the super likes stay banked");
@@ -207,19 +239,10 @@ void oDrpPrizeController::payTheCoins() {
   unsentCoins_ = prizeCoins();
   if (!s) return;
   s->superLikes = 0;
-  if (s->fnSave()) return;
-  reportUnsaved(game, false, kLikesThingsFile);
-  // The saved store still holds the super likes: their coins are taken back out of the file, so
-  // that the next prize screen pays them once.
-  if (addToCoinFile(game, -superLikeCoins)) {
-    s->superLikes = prizeSuperLikes;
-    prizeSuperLikes = 0;
-    unsentCoins_ = prizeCoins();
-    game.console().line("prize: the super likes stay banked; their coins were taken back");
-  } else {
-    // The coins stay in the file: they are paid now, and the store in memory owes nothing.
-    game.console().line("prize: the super likes' coins are paid; the likes store is saved later");
-  }
+  s->savedData[kSuperLikesPaid] = paid;
+  // A store that cannot be saved now is saved later with the rest of its changes; until then the
+  // totals keep its saved super likes from being paid again.
+  reportUnsaved(game, s->fnSave(), kLikesThingsFile);
 }
 
 bool oDrpPrizeController::fnVideoGrant() {
