@@ -95,14 +95,7 @@ bool obj_shopAdsManager::give_prize_components() {
   // the shop, or the game stopping, at any point keeps the things.
   if (!store->fnSave()) {
     // Not given: the collection as it was, in memory as in the file.
-    for (const PrizeThing* thing : given_.all()) {
-      if (thing->empty()) continue;
-      std::vector<int>& list = store->receivedCollectibles[std::to_string(thing->category)];
-      if (!list.empty() && list.back() == thing->attachmentIndex) list.pop_back();
-    }
-    store->lastOpenThingSp1 = givenSp_[0];
-    store->lastOpenThingSp2 = givenSp_[1];
-    store->lastOpenThingSp3 = givenSp_[2];
+    withdrawFrom(*store);
     given_ = {};
     return false;
   }
@@ -111,21 +104,26 @@ bool obj_shopAdsManager::give_prize_components() {
   return true;
 }
 
+void obj_shopAdsManager::withdrawFrom(oLikesThingsController& store) const {
+  for (const PrizeThing* thing : given_.all()) {
+    if (thing->empty()) continue;
+    std::vector<int>& list = store.receivedCollectibles[std::to_string(thing->category)];
+    if (!list.empty() && list.back() == thing->attachmentIndex) list.pop_back();
+  }
+  store.lastOpenThingSp1 = givenSp_[0];
+  store.lastOpenThingSp2 = givenSp_[1];
+  store.lastOpenThingSp3 = givenSp_[2];
+}
+
 bool obj_shopAdsManager::take_back_gift() {
   Game& game = this->game();
   auto* store = game.first<oLikesThingsController>();
   if (!store) return false;
   const std::map<std::string, std::vector<int>> before = store->receivedCollectibles;
   const int sp[3] = {store->lastOpenThingSp1, store->lastOpenThingSp2, store->lastOpenThingSp3};
-  for (const PrizeThing* thing : given_.all()) {
-    if (thing->empty()) continue;
-    std::vector<int>& list = store->receivedCollectibles[std::to_string(thing->category)];
-    if (!list.empty() && list.back() == thing->attachmentIndex) list.pop_back();
-  }
-  store->lastOpenThingSp1 = givenSp_[0];
-  store->lastOpenThingSp2 = givenSp_[1];
-  store->lastOpenThingSp3 = givenSp_[2];
+  withdrawFrom(*store);
   if (!store->fnSave()) {
+    // The saved store still holds the gift: so does the store in memory.
     store->receivedCollectibles = before;
     store->lastOpenThingSp1 = sp[0];
     store->lastOpenThingSp2 = sp[1];

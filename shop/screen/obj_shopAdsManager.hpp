@@ -8,6 +8,8 @@
 #include "frame/core/game.hpp"
 #include "levels/gift/prize_things.hpp"
 
+class oLikesThingsController;
+
 // The reward pending in the manager. There is no 1.
 enum class ShopRewardType : int {
   none = 0,
@@ -68,6 +70,8 @@ public:
 private:
   // The box with the things given, one frame after the gift.
   void showTheBox();
+  // The things given out of the store's collection again, and its last-open codes as before.
+  void withdrawFrom(oLikesThingsController& store) const;
   // The gift given and saved, kept for its box and for a take-back.
   PrizeThings given_;
   int givenSp_[3] = {kNone, kNone, kNone};  // the store's last-open codes before the gift
