@@ -28,6 +28,8 @@
 
 #include "levels/prize_fixture.hpp"
 #include "support/save_faults.hpp"
+#include "shop/sale/obj_shopSalePanel.hpp"
+#include "shop/sale/obj_shopUpdateBtn.hpp"
 #include "shop/screen/obj_shopController.hpp"
 #include "shop/screen/shop_items.hpp"
 #include "shop/tiles/obj_shopEntity.hpp"
@@ -132,12 +134,23 @@ TEST(KillRun, Child) {
     journal.line({{"phase", "shop"}});
     w.go("rm_shop");
     ASSERT_TRUE(w.t.stepUntil([&] { return w.t->first<obj_shopController>() && w.t->first<obj_shopController>()->built(); }, 20));
-    const obj_shopPurchaseBtn* buy = nullptr;
-    w.t->forEach<obj_shopEntity>([&](obj_shopEntity& tile) {
-      if (buy || tile.currentBtnType != static_cast<int>(ShopTileType::sale) || tile.isEntityBlocked) return;
-      const auto* b = w.t->get<obj_shopPurchaseBtn>(tile.oShopEntityBtn);
-      if (b && w.g().coins >= b->cost) buy = b;
-    });
+    const auto affordable = [&] {
+      const obj_shopPurchaseBtn* found = nullptr;
+      w.t->forEach<obj_shopEntity>([&](obj_shopEntity& tile) {
+        if (found || tile.currentBtnType != static_cast<int>(ShopTileType::sale) || tile.isEntityBlocked) return;
+        const auto* b = w.t->get<obj_shopPurchaseBtn>(tile.oShopEntityBtn);
+        if (b && w.g().coins >= b->cost) found = b;
+      });
+      return found;
+    };
+    const obj_shopPurchaseBtn* buy = affordable();
+    // Nothing on offer to buy: the refresh button makes a new selection (at once on the desktop).
+    const auto* panel = w.t->first<obj_shopSalePanel>();
+    if (!buy && panel && panel->refreshButton() && panel->refreshButton()->visible) {
+      journal.line({{"phase", "refreshing"}});
+      testing_support::press(w.t, *panel->refreshButton(), 12);
+      buy = affordable();
+    }
     if (buy) {
       journal.line({{"phase", "buying"}});
       testing_support::press(w.t, *buy, 12);
