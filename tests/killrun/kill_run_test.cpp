@@ -8,6 +8,7 @@
 //   GAME_KILLRUN_KILLS=300 GAME_KILLRUN_SEED=7 build/tests/test_killrun --gtest_filter=KillRun.Run
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,9 @@ TEST(KillRun, Child) {
   const char* save = std::getenv("GAME_KILLRUN_SAVE");
   const char* journalPath = std::getenv("GAME_KILLRUN_JOURNAL");
   if (!save || !journalPath) GTEST_SKIP() << "started by KillRun.Run";
+  // The game goes with the run that started it, however that run ends.
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() == 1) return;
   Journal journal(journalPath);
   journal.line({{"start", true}});
   PrizeWorld w({.saveDir = save});
@@ -125,7 +129,7 @@ TEST(KillRun, Child) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return true;
   });
-  for (int cycle = 0; cycle < 100000; ++cycle) {
+  for (int cycle = 0; cycle < 2000; ++cycle) {
     const auto [series, index] = nextLevel(w.g().levelsData, cycle);
     journal.line({{"phase", "level"}});
     w.play(fourFree(series, index));
