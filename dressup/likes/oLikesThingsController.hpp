@@ -57,7 +57,7 @@ public:
   nlohmann::json savedData = nlohmann::json::object();
 
   // Writes every field into `savedData` and saves the whole map. False when the write failed.
-  bool fnSave();
+  [[nodiscard]] bool fnSave();
   // The number of collectibles of the category in the catalogue.
   static int fnGetGeneralThingNumber(WearCategory category);
 

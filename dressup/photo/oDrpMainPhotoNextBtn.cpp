@@ -40,7 +40,9 @@ void oDrpMainPhotoNextBtn::takePhoto() {
   const std::string key = levelKey(gl.levelSeria, gl.levelIndex);
   if (auto record = gl.levelsData.find(key); record != gl.levelsData.end()) {
     record->second.complete = true;
-    saveLevelsData(game);
+    // A failed save is reported; the level stays complete in memory, and the next save of the
+    // level file (the next photo) writes it.
+    if (!saveLevelsData(game)) dlog(game, "photo: level " + key + " complete, not saved yet");
   } else {
     dlog(game, "photo: no level record " + key + " to complete");
   }

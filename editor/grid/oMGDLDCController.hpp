@@ -44,7 +44,7 @@ public:
   // SAVE: every level on the grid, `complete` false, to the level file, replacing it whole; only
   // when that write succeeds does the written set become the game's and the editor's records.
   // False (logged, nothing replaced) when the write failed.
-  bool save();
+  [[nodiscard]] bool save();
 
 private:
   void buildGrid();

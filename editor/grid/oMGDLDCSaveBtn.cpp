@@ -12,7 +12,9 @@ void oMGDLDCSaveBtn::onReleaseOver() {
   const bool wasDown = down;
   oButtonParrent::onReleaseOver();
   if (!wasDown) return;
-  if (oMGDLDCController* ctl = editorController(game())) ctl->save();
+  oMGDLDCController* ctl = editorController(game());
+  // A save that fails is reported on the console; the grid keeps its edits for the next SAVE.
+  if (ctl && !ctl->save()) return;
 }
 
 void oMGDLDCSaveBtn::onDraw() {

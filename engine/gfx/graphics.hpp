@@ -113,7 +113,7 @@ public:
   SpriteId surfaceToSprite(TextureHandle surface, int x, int y, int w, int h, float xorigin,
                            float yorigin);
   // Saves a target (kNoTexture = the application surface) as PNG in the save area, atomically.
-  bool saveSurfacePng(Files& files, TextureHandle surface, std::string_view rel);
+  [[nodiscard]] bool saveSurfacePng(Files& files, TextureHandle surface, std::string_view rel);
 
   // The end of a frame's drawing, in two steps around the post-draw events.
   // beginWindowDraw: the application surface goes onto the window when auto-draw is on (else

@@ -19,6 +19,6 @@ std::optional<Image> loadImage(const Files& files, std::string_view rel);
 // The PNG encoding of an image; nullopt for an empty image or an encoder failure.
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image);
 // Writes the image as PNG into the save area, atomically (temporary file, then rename).
-bool savePng(Files& files, const Image& image, std::string_view rel);
+[[nodiscard]] bool savePng(Files& files, const Image& image, std::string_view rel);
 
 }  // namespace engine

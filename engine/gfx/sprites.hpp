@@ -68,7 +68,7 @@ public:
   // The CPU image behind a texture this store made (frameTexture), nullptr for any other.
   const Image* textureImage(TextureHandle t) const;
   // Saves a frame as PNG in the save area.
-  bool savePng(Files& files, SpriteId id, int frame, std::string_view rel) const;
+  [[nodiscard]] bool savePng(Files& files, SpriteId id, int frame, std::string_view rel) const;
 
   Renderer& renderer() { return renderer_; }
 

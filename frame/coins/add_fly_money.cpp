@@ -1,5 +1,7 @@
 #include "frame/coins/add_fly_money.hpp"
 
+#include <algorithm>
+
 #include "frame/coins/coin_file.hpp"
 #include "frame/coins/obj_dprPrizeCoinsFly.hpp"
 #include "shop/sale/obj_shopSalePanel.hpp"
@@ -23,6 +25,8 @@ void add_fly_money(Game& game, int count, int value, float x, float y, float spr
       coin.startAfter(static_cast<int>(std::ceil(1.5 * i)));
     }
   }
-  // A reward that cannot be saved is reported by the coin file; its coins still count in this run.
-  addToCoinFile(game, count * value);
+  // A reward that cannot be saved is reported by the coin file. Its coins still land and count in
+  // this run, and the next balance that is saved (a purchase saves `coins` whole) keeps them.
+  const long long reward = static_cast<long long>(std::max(count, 0)) * value;
+  if (!addToCoinFile(game, coinSum(0, reward))) return;
 }

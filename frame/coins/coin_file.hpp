@@ -1,6 +1,7 @@
 #pragma once
 // The saved coin balance "SavedData/CoinsAmount.json": a protected key-value map with one key,
 // "amount", the balance including the coins still in flight.
+#include <climits>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -8,12 +9,18 @@
 class Game;
 
 inline constexpr std::string_view kCoinFile = "SavedData/CoinsAmount.json";
+// A balance is a whole number from 0 to kMaxCoins; a stored amount outside that is damage.
+inline constexpr int kMaxCoins = INT_MAX;
+
+// a + b kept within 0..kMaxCoins: sums of coins never overflow nor go below nothing.
+int coinSum(long long a, long long b);
 
 struct CoinFileRead {
   enum class State {
     Ok,         // the map was read
     Missing,    // there is no coin file
-    KeptAside,  // a coin file that could not be read was moved to "<file>.bad" (and reported)
+    KeptAside,  // a coin file that could not be read, or whose amount is no balance (negative,
+                // too big, not a number), was moved to "<file>.bad" (and reported)
     Blocked,    // a coin file that could not be read is still in the way: it must not be replaced
   };
   State state = State::Missing;
@@ -27,10 +34,15 @@ struct CoinFileRead {
 CoinFileRead readCoinFile(Game& game);
 // Start-up's coin load: `coins` = the stored amount, 0 when there is none.
 void loadCoins(Game& game);
-// Adds delta to the stored amount at once (a new file when there is none). False when nothing
-// was written (write failure, or an unreadable file that must not be overwritten; both reported
-// on the console).
-bool addToCoinFile(Game& game, int delta);
-// A purchase: only when `coins` covers the cost and the lower amount is saved; lowers `coins` and
-// the stored amount alike, so coins still flying stay counted in the file.
+// Adds delta to the stored amount at once (a new file when there is none), kept within
+// 0..kMaxCoins. False when nothing was written (write failure, or an unreadable file that must
+// not be overwritten; both reported on the console).
+// Other keys of the map are kept; `alsoStore` sets more of them in the same write.
+[[nodiscard]] bool addToCoinFile(Game& game, int delta,
+                                 const nlohmann::json& alsoStore = nlohmann::json::object());
+// The values of the coins still flying: counted in the file, not yet in `coins`.
+long long coinsInFlight(Game& game);
+// A purchase: only when `coins` covers the cost and the lower balance is saved. The file then
+// holds the new `coins` plus the coins still flying, so it keeps the whole balance whatever it
+// held before (coins counted in memory only are saved with it); its other keys are kept.
 [[nodiscard]] bool coinsSpend(Game& game, int cost);

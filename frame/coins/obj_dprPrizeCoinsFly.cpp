@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/coins/coin_file.hpp"
 #include "frame/sound/snd.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "shop/coins/obj_CoinInfoPanel.hpp"
@@ -55,7 +56,7 @@ void obj_dprPrizeCoinsFly::onRoomEnd() { finish(); }
 void obj_dprPrizeCoinsFly::finish() {
   if (ended_) return;
   ended_ = true;
-  g().coins += value;
+  g().coins = coinSum(g().coins, value);
   snd(game(), "dh_money");
   destroy();
 }

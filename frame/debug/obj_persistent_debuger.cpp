@@ -2,6 +2,7 @@
 
 #include "dressup/screen/oDrpMainController.hpp"
 #include "frame/coins/add_fly_money.hpp"
+#include "frame/coins/coin_file.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "shop/bonus/obj_dailyBonus.hpp"
 
@@ -11,7 +12,7 @@ void obj_persistent_debuger::onStep() {
   // Keys typed into a text field are text, not test keys.
   if (game.keyboardTaken()) return;
   const engine::InputState& in = game.input();
-  if (in.keyPressed(engine::Key::F1)) g().coins += 100;  // memory only
+  if (in.keyPressed(engine::Key::F1)) g().coins = coinSum(g().coins, 100);  // memory only
   if (in.keyPressed(engine::Key::R)) game.room_restart();
   if (in.keyPressed(engine::Key::U)) game.forEach<oDrpMainController>([](oDrpMainController& c) { c.event_user(1); });
   if (in.keyPressed(engine::Key::Q))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/core/game.hpp"
+#include "frame/settings/get_setting.hpp"
 
 LevelsData mergeLevelRecords(const LevelsData& oldRecords, const LevelsData& shipped) {
   LevelsData merged = shipped;
@@ -28,5 +29,8 @@ void loadLevelRecords(Game& game) {
   }
   // The merged file replaces the saved copy in one atomic write: the old copy stays until then.
   g.levelsData = mergeLevelRecords(oldRecords, *shipped);
-  saveLevelsData(game);
+  if (saveLevelsData(game)) return;
+  // The saved copy still holds the old records: the next start merges again, as after an update.
+  g.setting["lastVersion"] = "";
+  reportUnsaved(game, saveSettingMap(game), kSettingFile);
 }

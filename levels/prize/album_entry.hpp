@@ -15,6 +15,6 @@ struct AlbumWrite {
 };
 
 // Writes the play of (series, index) into the album: a missing or unreadable file is replaced by
-// a new map holding this entry.
-AlbumWrite writeAlbumEntry(Game& game, int series, int index, int likes,
+// a new map holding this entry. A failed write is reported (`saved` false).
+[[nodiscard]] AlbumWrite writeAlbumEntry(Game& game, int series, int index, int likes,
                            const nlohmann::json& tagCounts);

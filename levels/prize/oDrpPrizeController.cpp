@@ -82,6 +82,9 @@ void oDrpPrizeController::judge() {
   likesByTags = tagLikes();
   dlog(game, "Likes by tags = " + std::to_string(likesByTags));
 
+  // Super likes whose coins were saved by a prize screen that could not save the store after.
+  takeOutPaidSuperLikes();
+
   startLikes = s.likes;
   currentLikes = startLikes;
   finshLikes = startLikes + likesByLevel + likesByTags;
@@ -95,10 +98,9 @@ void oDrpPrizeController::judge() {
   // Whether or not the target is reached: a reward video may grant the same things later.
   event_user(kPrizeChoiceEvent);
 
-  // The store settled and saved with the super likes taken out, and their coins saved.
+  // The store settled, the coins saved, then the store saved with the super likes paid.
   settleTheStore();
-  unsentCoins_ = prizeCoins();
-  addToCoinFile(game, unsentCoins_);
+  payTheCoins();
 
   writeTheAlbum();
 
@@ -138,7 +140,7 @@ int oDrpPrizeController::takeUnsentCoins(int wanted) {
 }
 
 void oDrpPrizeController::landUnsentCoins() {
-  g().coins += unsentCoins_;
+  g().coins = coinSum(g().coins, unsentCoins_);
   unsentCoins_ = 0;
 }
 

@@ -75,7 +75,8 @@ public:
   bool bannerOnDisplay = false;
   float bannerOffsetY = 0;
 
-  // The super likes this screen pays as coins (saved as paid at entry), and the coins it pays.
+  // The super likes this screen pays as coins (saved as paid at entry; 0 when their coins could
+  // not be saved and they stay banked), and the coins it pays.
   int prizeSuperLikes = 0;
   int prizeCoins() const { return kLevelCoins + kCoinsPerSuperLike * prizeSuperLikes; }
   // A level was judged at entry (see the file's opening comment).
@@ -122,6 +123,8 @@ private:
   void judge();
   void chooseThePrize();
   void settleTheStore();
+  void payTheCoins();
+  void takeOutPaidSuperLikes();
   void grantThePrizeThings();
   void writeTheAlbum();
   void startTheGift();

@@ -9,6 +9,7 @@
 #include "dressup/level/level_file.hpp"
 #include "dressup/level/oDrpData.hpp"
 #include "dressup/likes/oLikesThingsController.hpp"
+#include "frame/coins/coin_file.hpp"
 #include "frame/settings/get_setting.hpp"
 #include "frame/sprites/loadSprite.hpp"
 #include "levels/prize/oDrpPrizeController.hpp"
@@ -184,10 +185,64 @@ void oDrpPrizeController::settleTheStore() {
     s->superLikes = finishSuperLikes;
     grantThePrizeThings();
   }
-  // This screen pays the super likes as coins, saved together with the store as it opens.
+  // This screen pays the super likes as coins; payTheCoins saves them and the store.
   prizeSuperLikes = s->superLikes;
+}
+
+namespace {
+
+// Both the coin file and the likes store keep the running total of the super likes ever paid as
+// coins. The coin file's is written with the coins, the store's with the super likes taken out;
+// a store behind the coin file still holds super likes that were paid.
+constexpr const char* kSuperLikesPaid = "superLikesPaid";
+
+long long paidTotal(const nlohmann::json& map) {
+  auto it = map.find(kSuperLikesPaid);
+  if (it == map.end() || !it->is_number()) return 0;
+  const double v = it->get<double>();
+  return std::isfinite(v) && v > 0 ? static_cast<long long>(v) : 0;
+}
+
+}  // namespace
+
+void oDrpPrizeController::takeOutPaidSuperLikes() {
+  oLikesThingsController* s = store();
+  if (!s) return;
+  const long long coinPaid = paidTotal(readCoinFile(game()).map);
+  const long long storePaid = paidTotal(s->savedData);
+  if (coinPaid <= storePaid) return;
+  // The game stopped (or the store's save failed) after the coins of the last payout were saved.
+  const long long already = coinPaid - storePaid;
+  s->superLikes = static_cast<int>(std::max<long long>(0, s->superLikes - already));
+  s->savedData[kSuperLikesPaid] = coinPaid;
+  game().console().line("prize: " + std::to_string(already) +
+                        " super likes were paid as coins already; taken out of the likes store");
+}
+
+void oDrpPrizeController::payTheCoins() {
+  Game& game = this->game();
+  oLikesThingsController* s = store();
+  // The coins go first, with the new total of super likes paid. Until the store is saved without
+  // them, its super likes stay banked; the totals tell the next prize screen which were paid, so
+  // a failure or the game stopping between the two writes neither loses them nor pays them twice.
+  const long long paid =
+      std::max(paidTotal(readCoinFile(game).map), s ? paidTotal(s->savedData) : 0) + prizeSuperLikes;
+  if (!addToCoinFile(game, prizeCoins(), {{kSuperLikesPaid, paid}})) {
+    // Nothing saved: the super likes wait in the store for the next prize screen. The level's own
+    // coins still land and count in this run (the next balance saved keeps them).
+    game.console().line("prize: the coins could not be saved; the super likes stay banked");
+    prizeSuperLikes = 0;
+    unsentCoins_ = prizeCoins();
+    if (s) reportUnsaved(game, s->fnSave(), kLikesThingsFile);
+    return;
+  }
+  unsentCoins_ = prizeCoins();
+  if (!s) return;
   s->superLikes = 0;
-  reportUnsaved(game(), s->fnSave(), kLikesThingsFile);
+  s->savedData[kSuperLikesPaid] = paid;
+  // A store that cannot be saved now is saved later with the rest of its changes; until then the
+  // totals keep its saved super likes from being paid again.
+  reportUnsaved(game, s->fnSave(), kLikesThingsFile);
 }
 
 bool oDrpPrizeController::fnVideoGrant() {

@@ -79,7 +79,7 @@ public:
 private:
   // The saved selection, when it is there and passes its check.
   std::optional<SaleSelection> readSelection();
-  bool writeSelection(const SaleSelection& selection);
+  [[nodiscard]] bool writeSelection(const SaleSelection& selection);
   void removeTiles();
   // The tier's scan for a new selection: the index taken, or -1.
   int scanTier(int tier, const std::vector<std::pair<int, int>>& chosen);

@@ -1,6 +1,8 @@
 #include "shop/screen/obj_shopAdsManager.hpp"
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "dressup/catalogue/scDressupGetThings.hpp"
@@ -47,7 +49,8 @@ void obj_shopAdsManager::give_reward(int delay) {
       break;
     }
     case ShopRewardType::gift:
-      give_prize_components();
+      // A gift that cannot be saved is not given; the store reported it.
+      if (!give_prize_components()) game.console().line("shop: the gift could not be saved; nothing given");
       break;
     case ShopRewardType::newSale:
       if (auto* panel = game.first<obj_shopSalePanel>()) panel->init(true);
@@ -58,10 +61,74 @@ void obj_shopAdsManager::give_reward(int delay) {
   currentRewardType = 0;
 }
 
-void obj_shopAdsManager::give_prize_components() {
+bool obj_shopAdsManager::give_prize_components() {
   Game& game = this->game();
   if (!game.exists<oLikesThingsController>()) game.create<oLikesThingsController>(0, 0, 0);
+  auto* store = game.first<oLikesThingsController>();
+  if (!store) return false;
+  // A store made for this gift fills its fields on its own first frame: it is filled now, so that
+  // the choice sees the collection and the save below does not write an empty one over it.
+  if (store->alarm[0] > 0) {
+    store->alarm[0] = 0;
+    store->onAlarm(0);
+  }
+  // The three things chosen, and the last ones opened kept in case the gift is taken back.
+  prizeThings = {};
+  event_user(kChoiceEvent);
+  given_ = prizeThings;
+  givenSp_[0] = store->lastOpenThingSp1;
+  givenSp_[1] = store->lastOpenThingSp2;
+  givenSp_[2] = store->lastOpenThingSp3;
+  // Each becomes a received collectible.
+  for (const PrizeThing* thing : given_.all())
+    if (!thing->empty())
+      store->receivedCollectibles[std::to_string(thing->category)].push_back(thing->attachmentIndex);
+  // An empty slot gives -404, which is no thing.
+  store->lastOpenThingSp1 = NewThingCode(given_.thing1.category, given_.thing1.attachmentIndex);
+  store->lastOpenThingSp2 = NewThingCode(given_.thing2.category, given_.thing2.attachmentIndex);
+  store->lastOpenThingSp3 = NewThingCode(given_.thing3.category, given_.thing3.attachmentIndex);
+  // Saved in the frame of the gift, before it is paid and before anything is shown: leaving
+  // the shop, or the game stopping, at any point keeps the things.
+  if (!store->fnSave()) {
+    // Not given: the collection as it was, in memory as in the file.
+    withdrawFrom(*store);
+    given_ = {};
+    return false;
+  }
+  // The box, on the next frame.
   alarm[kDeliveryAlarm] = 1;
+  return true;
+}
+
+void obj_shopAdsManager::withdrawFrom(oLikesThingsController& store) const {
+  for (const PrizeThing* thing : given_.all()) {
+    if (thing->empty()) continue;
+    std::vector<int>& list = store.receivedCollectibles[std::to_string(thing->category)];
+    if (!list.empty() && list.back() == thing->attachmentIndex) list.pop_back();
+  }
+  store.lastOpenThingSp1 = givenSp_[0];
+  store.lastOpenThingSp2 = givenSp_[1];
+  store.lastOpenThingSp3 = givenSp_[2];
+}
+
+bool obj_shopAdsManager::take_back_gift() {
+  Game& game = this->game();
+  auto* store = game.first<oLikesThingsController>();
+  if (!store) return false;
+  const std::map<std::string, std::vector<int>> before = store->receivedCollectibles;
+  const int sp[3] = {store->lastOpenThingSp1, store->lastOpenThingSp2, store->lastOpenThingSp3};
+  withdrawFrom(*store);
+  if (!store->fnSave()) {
+    // The saved store still holds the gift: so does the store in memory.
+    store->receivedCollectibles = before;
+    store->lastOpenThingSp1 = sp[0];
+    store->lastOpenThingSp2 = sp[1];
+    store->lastOpenThingSp3 = sp[2];
+    return false;
+  }
+  alarm[kDeliveryAlarm] = 0;
+  given_ = {};
+  return true;
 }
 
 bool obj_shopAdsManager::check_have_items() {
@@ -128,47 +195,25 @@ void obj_shopAdsManager::onUserEvent(int n) {
   }
 }
 
-void obj_shopAdsManager::deliver(bool showBox) {
+void obj_shopAdsManager::showTheBox() {
   Game& game = this->game();
   alarm[kDeliveryAlarm] = 0;
-  auto* store = game.first<oLikesThingsController>();
-  if (!store) return;
-  // A store made for this gift fills its fields on its own first frame: it is filled now, so that
-  // the choice sees the collection and the save below does not write an empty one over it.
-  if (store->alarm[0] > 0) {
-    store->alarm[0] = 0;
-    store->onAlarm(0);
-  }
-  prizeThings = {};
-  event_user(kChoiceEvent);
-  for (const PrizeThing* thing : prizeThings.all())
-    if (!thing->empty())
-      store->receivedCollectibles[std::to_string(thing->category)].push_back(thing->attachmentIndex);
-  // An empty slot gives -404, which is no thing.
-  store->lastOpenThingSp1 = NewThingCode(prizeThings.thing1.category, prizeThings.thing1.attachmentIndex);
-  store->lastOpenThingSp2 = NewThingCode(prizeThings.thing2.category, prizeThings.thing2.attachmentIndex);
-  store->lastOpenThingSp3 = NewThingCode(prizeThings.thing3.category, prizeThings.thing3.attachmentIndex);
-  // Saved before anything is shown: leaving the shop at any point keeps the things.
-  reportUnsaved(game, store->fnSave(), kLikesThingsFile);
-  if (!showBox) return;
   const engine::RoomDef& room = game.roomDef(game.room());
   auto& box = game.create<obj_shopPrizeBtn>(room.width / 2.0f - kBoxLeft, room.height / 2.0f, kBoxDepth);
-  box.init_prize_icons(prizeThings.thing1, prizeThings.thing2, prizeThings.thing3);
+  box.init_prize_icons(given_.thing1, given_.thing2, given_.thing3);
   box.on_start_movement();
 }
 
 void obj_shopAdsManager::onAlarm(int index) {
   if (index == kDelayedRewardAlarm) give_reward();
-  else if (index == kDeliveryAlarm) deliver(true);
+  else if (index == kDeliveryAlarm) showTheBox();
 }
 
 void obj_shopAdsManager::onDestroy() {
-  if (alarm[kDeliveryAlarm] > 0) deliver(true);
+  if (alarm[kDeliveryAlarm] > 0) showTheBox();
 }
 
-void obj_shopAdsManager::onRoomEnd() {
-  if (alarm[kDeliveryAlarm] > 0) deliver(false);
-}
+void obj_shopAdsManager::onRoomEnd() { alarm[kDeliveryAlarm] = 0; }
 
 void obj_shopAdsManager::onStep() {
   Game& game = this->game();

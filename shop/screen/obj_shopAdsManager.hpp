@@ -8,6 +8,8 @@
 #include "frame/core/game.hpp"
 #include "levels/gift/prize_things.hpp"
 
+class oLikesThingsController;
+
 // The reward pending in the manager. There is no 1.
 enum class ShopRewardType : int {
   none = 0,
@@ -36,8 +38,13 @@ public:
   virtual void give_reward(int delay = -1);
   // Forgets the pending reward without paying it.
   virtual void reset() { currentRewardType = 0; }
-  // Starts the gift of collectibles, whatever is pending.
-  void give_prize_components();
+  // The gift of collectibles, whatever is pending: the things are chosen, added to the collection
+  // and saved at once; the box that shows them comes on the next frame. False when the collection
+  // could not be saved: then nothing is given (the store as it was) and no box comes.
+  [[nodiscard]] bool give_prize_components();
+  // Takes the gift just given back out of the collection, for a gift that could not be paid, and
+  // saves the store; the box does not come. False when that save failed: the gift stays given.
+  [[nodiscard]] bool take_back_gift();
   // True when no collectible is left to give.
   bool check_have_items();
 
@@ -52,16 +59,22 @@ public:
 
   void onUserEvent(int n) override;
   void onAlarm(int index) override;
-  // A delivery still armed is made at once: the gift bought is never lost.
+  // A box still due is shown at once (over the dress-up screen the overlay's close removes the
+  // manager first).
   void onDestroy() override;
   // Watches the curtain of an interstitial shown in place of the video.
   void onStep() override;
-  // Leaving the room with a delivery armed saves the things (the box would go with the room).
+  // Leaving the room before the box came: the things are saved already, the box goes unseen.
   void onRoomEnd() override;
 
 private:
-  // The delivery: the things chosen, added to the collection and saved, then shown in the box.
-  void deliver(bool showBox);
+  // The box with the things given, one frame after the gift.
+  void showTheBox();
+  // The things given out of the store's collection again, and its last-open codes as before.
+  void withdrawFrom(oLikesThingsController& store) const;
+  // The gift given and saved, kept for its box and for a take-back.
+  PrizeThings given_;
+  int givenSp_[3] = {kNone, kNone, kNone};  // the store's last-open codes before the gift
   // The curtain that came up while a reward was pending.
   engine::InstanceId standInCurtain_ = engine::noone;
 };

@@ -56,24 +56,45 @@ void obj_shopController::build() {
   built_ = true;
 }
 
-void obj_shopController::on_purchase_saved(const SaleSlotRecord& record) {
+bool obj_shopController::on_purchase_saved(const SaleSlotRecord& record) {
   Game& game = this->game();
-  savedPurchases[shopItemKey(record.category, record.attachmentIndex)] = record.toJson();
+  const std::string key = shopItemKey(record.category, record.attachmentIndex);
+  const nlohmann::json before = savedPurchases;
+  savedPurchases[key] = record.toJson();
   debugLog(game, "Purchased data: " + savedPurchases.dump());
-  reportUnsaved(game, saveMapFile(game, kShopItemsFile, savedPurchases), kShopItemsFile);
+  const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
+  reportUnsaved(game, saved, kShopItemsFile);
+  if (!saved) savedPurchases = before;
+  return saved;
 }
 
-void obj_shopController::on_purchase_reset() {
+bool obj_shopController::on_purchase_taken_back(const SaleSlotRecord& record) {
   Game& game = this->game();
+  const std::string key = shopItemKey(record.category, record.attachmentIndex);
+  const nlohmann::json before = savedPurchases;
+  savedPurchases.erase(key);
+  const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
+  reportUnsaved(game, saved, kShopItemsFile);
+  if (!saved) savedPurchases = before;
+  return saved;
+}
+
+bool obj_shopController::on_purchase_reset() {
+  Game& game = this->game();
+  const nlohmann::json before = savedPurchases;
   savedPurchases = nlohmann::json::object();
-  reportUnsaved(game, saveMapFile(game, kShopItemsFile, savedPurchases), kShopItemsFile);
+  const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
+  reportUnsaved(game, saved, kShopItemsFile);
+  if (!saved) savedPurchases = before;
+  return saved;
 }
 
 void obj_shopController::onStep() {
   Game& game = this->game();
   if (game.profile().os != engine::OsType::Desktop) return;
   if (!game.input().keyPressed(engine::Key::Insert)) return;
-  on_purchase_reset();
+  // A reset that cannot be saved is reported and leaves the purchases as they were.
+  if (!on_purchase_reset()) return;
   dlogLine(game, "Purchased data:\n" + savedPurchases.dump());
 }
 

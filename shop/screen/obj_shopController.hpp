@@ -26,10 +26,14 @@ public:
   // whole.
   nlohmann::json savedPurchases = nlohmann::json::object();
 
-  // Records a thing bought through a sale slot under its key and saves the map.
-  void on_purchase_saved(const SaleSlotRecord& record);
-  // Empties the map and saves it.
-  void on_purchase_reset();
+  // Records a thing bought through a sale slot under its key and saves the map. False (the map
+  // as it was, the failure reported) when the map could not be saved.
+  [[nodiscard]] bool on_purchase_saved(const SaleSlotRecord& record);
+  // Takes a recorded purchase out again, for a purchase that could not be paid. False (the key
+  // stays, in the map and in the file) when the map could not be saved.
+  [[nodiscard]] bool on_purchase_taken_back(const SaleSlotRecord& record);
+  // Empties the map and saves it. False (the map as it was) when it could not be saved.
+  [[nodiscard]] bool on_purchase_reset();
   // False when the purchases file was found unreadable and could not be kept aside: this visit
   // does not sell things, whose purchase could not be kept.
   bool purchasesSavable() const { return purchasesSavable_; }

@@ -80,21 +80,34 @@ void obj_shopPurchaseBtn::salePurchase() {
     return;
   }
   auto* controller = game.first<obj_shopController>();
-  if (controller && !controller->purchasesSavable()) {
+  if (!controller || !controller->purchasesSavable() || !data) {
     game.console().line("shop: purchases cannot be saved in this visit; nothing bought");
     return;
   }
-  // The coins go first: a purchase whose lower balance cannot be saved does not happen.
-  if (!coinsSpend(game, cost)) {
-    game.console().line("shop: the coins could not be spent; nothing bought");
+  // A purchase is whole or not made at all. The thing is recorded first, then paid: should the
+  // game stop between the two writes, the player keeps the thing and the coins, never neither.
+  SaleSlotRecord bought = *data;
+  bought.sellStatus = true;
+  if (!controller->on_purchase_saved(bought)) {
+    game.console().line("shop: the purchase could not be saved; nothing bought");
     return;
+  }
+  if (!coinsSpend(game, cost)) {
+    if (controller->on_purchase_taken_back(bought)) {
+      game.console().line("shop: the coins could not be spent; nothing bought");
+      return;
+    }
+    // The purchase stands in the file and cannot be taken out: the thing is the player's, and
+    // the coins stay unspent.
+    game.console().line("shop: the coins could not be spent and the purchase could not be taken back; "
+                        "the thing is given");
   }
   auto* tile = game.get<obj_shopEntity>(currentParentEntity);
   auto* panel = game.first<obj_shopSalePanel>();
   if (tile) tile->onThingEntityPurchased();
+  // The purchases file already counts the slot as bought, whatever this write does.
   if (panel && tile) panel->change_thing_purchase_status(tile->currentEntityType);
-  if (data) data->sellStatus = true;
-  if (controller && data) controller->on_purchase_saved(*data);
+  data->sellStatus = true;
   if (panel) panel->check_all_purch();
 }
 
@@ -104,11 +117,22 @@ void obj_shopPurchaseBtn::giftPurchase() {
     notEnough();
     return;
   }
-  if (!coinsSpend(game, cost)) {
-    game.console().line("shop: the coins could not be spent; nothing bought");
+  auto* manager = game.first<obj_shopAdsManager>();
+  if (!manager) return;
+  // The things are given and saved first, then paid: should the game stop between the two
+  // writes, the player has the things and the coins, never neither.
+  if (!manager->give_prize_components()) {
+    game.console().line("shop: the gift could not be saved; nothing bought");
     return;
   }
-  if (auto* manager = game.first<obj_shopAdsManager>()) manager->give_prize_components();
+  if (!coinsSpend(game, cost)) {
+    if (manager->take_back_gift()) {
+      game.console().line("shop: the coins could not be spent; nothing bought");
+      return;
+    }
+    game.console().line("shop: the coins could not be spent and the gift could not be taken back; "
+                        "the gift is given");
+  }
   if (auto* tile = game.get<obj_shopEntity>(currentParentEntity)) {
     tile->isEntityBlocked = true;
     tile->onTimerActivated(true);

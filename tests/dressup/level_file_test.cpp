@@ -152,6 +152,8 @@ TEST(LevelFile, ADamagedSavedCopyGivesTheShippedRecordsAndIsKeptAside) {
       {"cut in the middle", playedText.substr(0, playedText.size() / 2)},
       {"empty", ""},
       {"not an object", "[{\"complete\": true}]"},
+      {"no record at all", "{}"},
+      {"no record that can be read", "{\"0_0\": \"x\", \"0_1\": [1, 2], \"1_0\": 7}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,6 +170,41 @@ TEST(LevelFile, ADamagedSavedCopyGivesTheShippedRecordsAndIsKeptAside) {
     EXPECT_EQ(readLevels(t.game()), (LevelsData{{"0_0", played}}));
     EXPECT_EQ(t.readSaved("dressup/levelsData.json.bad"), c.saved);
   }
+}
+
+// A record that cannot be read takes the shipped record of its level; the sound records stay.
+TEST(LevelFile, AnUnreadableRecordTakesTheShippedOne) {
+  LevelRecord park = newLevelRecord(), zoo = newLevelRecord();
+  park.background = "park.png";
+  zoo.background = "zoo.png";
+  zoo.index = 1;
+  LevelRecord played = park;
+  played.complete = true;
+  const std::string shippedText = levelsToJson({{"0_0", park}, {"0_1", zoo}}).dump();
+  json saved = levelsToJson({{"0_0", played}});
+  saved["0_1"] = "x";
+  saved["5_4"] = json::array({1});  // a level the package does not have
+  Package pkg(shippedText);
+  TestGame t(pkg.options());
+  ASSERT_TRUE(t->files().writeText(kLevelFile, saved.dump()));
+  EXPECT_EQ(readLevels(t.game()), (LevelsData{{"0_0", played}, {"0_1", zoo}}));
+  EXPECT_EQ(t.readSaved("dressup/levelsData.json.bad"), saved.dump());
+  EXPECT_TRUE(t.logged("levels: saved dressup/levelsData.json holds unreadable records (0_1, 5_4); "
+                       "kept aside as dressup/levelsData.json.bad, using the shipped records for them"));
+}
+
+// No record to write: the saved copy is left as it is instead of being replaced by an empty one.
+TEST(LevelFile, AnEmptyCopyIsNeverSaved) {
+  TestGame t;
+  LevelRecord played = newLevelRecord();
+  played.complete = true;
+  t.g().levelsData = {{"0_0", played}};
+  ASSERT_TRUE(saveLevelsData(t.game()));
+  const std::string before = *t.readSaved(kLevelFile);
+  t.g().levelsData.clear();
+  EXPECT_FALSE(saveLevelsData(t.game()));
+  EXPECT_EQ(t.readSaved(kLevelFile), before);
+  EXPECT_TRUE(t.logged("levels: no level records to save; dressup/levelsData.json left as it is"));
 }
 
 }  // namespace

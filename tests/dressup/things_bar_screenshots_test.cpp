@@ -182,6 +182,8 @@ TEST(ThingsBarScreens, AScrollBackEndsAtTheRestOnEveryBarHeight) {
     ASSERT_TRUE(testing_support::savePng(img, "dressup", "things_bar_back_" + name + ".png"));
     s.girl->skeleton().hold(false);
   }
+}
+
 // A thing with the christmas tag carries the badge at its tile's top-left corner, and only that
 // tile; handed a thing without the tag, the tile drops it again.
 TEST(ThingsBarScreens, AChristmasThingCarriesItsBadge) {

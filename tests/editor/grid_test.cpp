@@ -80,14 +80,19 @@ TEST(EditorGrid, BuiltFromTheGameRecordsInAWideCamera) {
   EXPECT_EQ(e.t.g().levelsData.count("7_0"), 0u);
 }
 
-TEST(EditorGrid, EmptyGridSavesAnEmptyFileAndLeavesTheGameWithoutLevels) {
+// A saved file with no record is no level file: it is kept aside at start-up and the grid holds
+// the shipped levels, which its save writes back.
+TEST(EditorGrid, ASavedFileWithNoRecordGivesTheShippedLevels) {
   Editor e("{}");
   e.boot();
+  EXPECT_EQ(e.t.readSaved("dressup/levelsData.json.bad"), std::optional<std::string>("{}"));
+  const std::size_t shipped = e.t.g().levelsData.size();
+  ASSERT_GT(shipped, 0u);
   e.enter();
-  EXPECT_EQ(e.blank() != nullptr, true);
+  ASSERT_NE(e.on(0, 0), nullptr);
   e.save();
-  EXPECT_EQ(e.t.readSaved(kLevelFile), std::optional<std::string>("{}"));
-  EXPECT_TRUE(e.t.g().levelsData.empty());
+  EXPECT_EQ(e.savedFile().size(), shipped);
+  EXPECT_EQ(e.t.g().levelsData.size(), shipped);
 }
 
 TEST(EditorGrid, ClicksDropsSwapsAndResets) {

@@ -11,7 +11,8 @@ namespace {
 using nlohmann::json;
 
 // A fixture level file: 3_2 completed, with a field the game does not know, a phrase of the wrong
-// kind and a preset start girl; 1_1 with a name of the wrong kind; 0_0 no record at all.
+// kind and a preset start girl; 1_1 with a name of the wrong kind; 0_0 no record at all, which
+// the game's start-up replaces with the shipped record of 0_0.
 json fixture() {
   LevelRecord r = newLevelRecord();
   r.index = 2;
@@ -38,8 +39,10 @@ TEST(EditorSave, RoundTripThroughTheLevelFileIntoANewGame) {
   Editor e(fixture().dump());
   e.boot();
   e.enter();
-  EXPECT_TRUE(e.t.logged("editor: level 0_0 holds no record (\"not a record\"); its cell gets a blank button"));
-  EXPECT_EQ(e.on(0, 0), nullptr);
+  EXPECT_TRUE(e.t.logged("levels: saved dressup/levelsData.json holds unreadable records (0_0); kept aside "
+                         "as dressup/levelsData.json.bad, using the shipped records for them"));
+  ASSERT_NE(e.on(0, 0), nullptr);
+  EXPECT_EQ(e.on(0, 0)->data.name, "animals_1") << "the shipped record stands in";
   // The wrong kinds show as empty.
   EXPECT_EQ(e.on(1, 1)->data.name, "");
   EXPECT_EQ(e.on(3, 2)->data.phrase, "");
@@ -63,7 +66,8 @@ TEST(EditorSave, RoundTripThroughTheLevelFileIntoANewGame) {
   e.save();
 
   const json saved = e.savedFile();
-  EXPECT_EQ(saved.size(), 2u) << saved.dump();
+  EXPECT_EQ(saved.size(), 3u) << saved.dump();
+  EXPECT_EQ(saved["0_0"]["name"], "animals_1");
   const json& level = saved["3_2"];
   EXPECT_EQ(level["complete"], false);
   EXPECT_EQ(level["series"], "3");
@@ -80,7 +84,7 @@ TEST(EditorSave, RoundTripThroughTheLevelFileIntoANewGame) {
   EXPECT_EQ(saved["1_1"]["name"], 7);
   EXPECT_EQ(saved["1_1"]["series"], "1");
   // The game's records are now exactly the grid's.
-  ASSERT_EQ(e.t.g().levelsData.size(), 2u);
+  ASSERT_EQ(e.t.g().levelsData.size(), 3u);
   EXPECT_EQ(e.t.g().levelsData.at("3_2").name, "new \"one\"");
   EXPECT_FALSE(e.t.g().levelsData.at("3_2").complete);
 

@@ -2,10 +2,13 @@
 // each flying coin lands or when its room ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/data/protected_map.hpp"
 #include "frame/coins/add_fly_money.hpp"
 #include "frame/coins/coin_file.hpp"
 #include "frame/coins/obj_dprPrizeCoinsFly.hpp"
+#include "frame/debug/obj_persistent_debuger.hpp"
 #include "shop/coins/obj_CoinInfoPanel.hpp"
 #include "shop/sale/obj_shopSalePanel.hpp"
 #include "support/harness.hpp"
@@ -146,6 +149,104 @@ TEST(Coins, PurchaseThatCannotBeSavedIsRefused) {
   EXPECT_TRUE(coinsSpend(t.game(), 30));
   EXPECT_EQ(t.g().coins, 70);
   EXPECT_EQ(fileAmount(t), 70);
+}
+
+// The file is saved as the balance in memory plus the coins in flight, whatever it held: coins
+// counted in memory only (the desktop's F1 key) are saved with the purchase, and a stored amount
+// never goes below 0.
+TEST(Coins, PurchaseSavesTheWholeBalance) {
+  struct Case {
+    const char* name;
+    int file;
+    int f1Presses;
+    int flying;  // coins of 1 still in flight at the purchase
+    int cost;
+    int savedAfter;
+  };
+  const Case cases[] = {{"100 coins from F1, none saved", 0, 1, 0, 20, 80},
+                        {"F1 twice over a saved balance", 30, 2, 0, 50, 180},
+                        {"F1 coins and coins in flight", 0, 1, 10, 20, 90},
+                        {"all of it spent", 0, 1, 0, 100, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    startWithBalance(t, "rm_menu", c.file);
+    t->create<obj_persistent_debuger>(0, 0, 0);
+    for (int i = 0; i < c.f1Presses; ++i) {
+      t.input().tapKey(engine::Key::F1);
+      t.step(2);
+    }
+    ASSERT_EQ(t.g().coins, c.file + 100 * c.f1Presses);
+    ASSERT_EQ(fileAmount(t), c.file) << "F1 leaves the file alone";
+    if (c.flying > 0) add_fly_money(t.game(), c.flying, 1);
+    ASSERT_TRUE(coinsSpend(t.game(), c.cost));
+    EXPECT_EQ(fileAmount(t), c.savedAfter);
+    t.step(90);
+    EXPECT_EQ(t.g().coins, c.savedAfter) << "memory and file agree once every coin has landed";
+  }
+}
+
+// A stored amount that is no balance is damage: reported, kept aside, and the game goes on from
+// 0; sums near the top stop at the biggest balance instead of wrapping round.
+TEST(Coins, AmountOutOfRangeIsDamage) {
+  struct Case {
+    const char* name;
+    nlohmann::json amount;
+  };
+  const Case cases[] = {{"-1", -1},
+                        {"-1,000,000", -1000000},
+                        {"2,147,483,648", 2147483648LL},
+                        {"1e30", 1e30},
+                        {"1e308", 1e308},
+                        {"a text", "lots"},
+                        {"a truth value", true},
+                        {"a list", nlohmann::json::array({5})}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    ASSERT_TRUE(engine::ProtectedMap::save(t->files(), kCoinFile, {{"amount", c.amount}}));
+    const std::optional<std::string> damaged = t.readSaved(kCoinFile);
+    t.start();
+    EXPECT_EQ(t.g().coins, 0);
+    EXPECT_EQ(t.readSaved(std::string(kCoinFile) + ".bad"), damaged);
+    int reports = 0;
+    for (const std::string& l : t->console().lines())
+      reports += l.find("coins: " + std::string(kCoinFile) + " holds the amount") == 0;
+    EXPECT_EQ(reports, 1);
+    t.step(3);
+    add_fly_money(t.game(), 2, 1);
+    EXPECT_EQ(fileAmount(t), 2) << "a new balance from 0";
+    EXPECT_EQ(t.readSaved(std::string(kCoinFile) + ".bad"), damaged) << "the damaged file stays aside";
+  }
+
+  // The biggest balance and the smallest are balances.
+  for (int amount : {0, kMaxCoins}) {
+    TestGame t;
+    saveAmount(t, amount);
+    t.start();
+    EXPECT_EQ(t.g().coins, amount);
+    EXPECT_FALSE(t.readSaved(std::string(kCoinFile) + ".bad").has_value());
+  }
+}
+
+TEST(Coins, SumsStopAtTheBiggestBalance) {
+  TestGame t;
+  startWithBalance(t, "rm_menu", kMaxCoins - 5);
+  add_fly_money(t.game(), 10, 1);
+  EXPECT_EQ(fileAmount(t), kMaxCoins);
+  add_fly_money(t.game(), 3, 1000000000);
+  EXPECT_EQ(fileAmount(t), kMaxCoins);
+  t.step(200);
+  EXPECT_EQ(t.g().coins, kMaxCoins) << "the landing coins stop there as well";
+  ASSERT_TRUE(coinsSpend(t.game(), 20));
+  EXPECT_EQ(fileAmount(t), kMaxCoins - 20);
+  // A restart reads it back as it is.
+  TestGame again;
+  std::filesystem::copy(t.saveDir().path(), again.saveDir().path(),
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+  again.start();
+  EXPECT_EQ(again.g().coins, kMaxCoins - 20);
 }
 
 TEST(Coins, StartUpLoadsTheBalance) {

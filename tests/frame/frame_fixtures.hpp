@@ -25,7 +25,7 @@ public:
   }
   void addImage(std::string_view rel, const engine::Image& img) {
     engine::Files f(dir_.path(), dir_.path());
-    engine::savePng(f, img, rel);
+    ASSERT_TRUE(engine::savePng(f, img, rel)) << rel;
   }
   testing_support::HarnessOptions options(engine::OsType os = engine::OsType::Desktop) const {
     testing_support::HarnessOptions o;

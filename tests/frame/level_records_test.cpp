@@ -110,6 +110,7 @@ TEST(LevelRecords, UpdateInterruptedBeforeTheMergedFileIsWrittenKeepsTheSavedFil
   loadLevelRecords(t.game());
   t->files().setBeforeRenameHook(nullptr);
   EXPECT_EQ(savedRecords(t), normal(played)) << "the progress is still on disk";
+  EXPECT_EQ(t.g().setting["lastVersion"], "") << "the next start merges again";
 
   // The next start reads the intact file.
   t.g().startAfterUpdate = false;

@@ -82,12 +82,15 @@ struct PrizeOptions {
   engine::OsType os = engine::OsType::Desktop;
   bool canvas = false;
   bool network = true;
+  // The save area to play on (kept afterwards); empty = a fresh one.
+  std::filesystem::path saveDir{};
 };
 
 inline HarnessOptions harnessOptions(const PrizeOptions& o) {
   HarnessOptions h;
   h.os = o.os;
   h.network = o.network;
+  h.saveDir = o.saveDir;
   if (o.canvas) h.makeRenderer = testing_support::makeGameCanvas;
   return h;
 }

@@ -112,6 +112,13 @@ TEST(PrizeSaved, AlbumEntries) {
        {{"0", two["0"]}, {"1", albumEntry(0, 0, 21, {{"cute", 1}})}}, 2},
       {"an unreadable file: a new album with this entry", "not an album", std::nullopt, 0, 0,
        {{"0", albumEntry(0, 0, 21, {{"cute", 1}})}}, 1},
+      {"a gap in the keys: a new level takes the key not in use", std::nullopt,
+       nlohmann::json{{"0", two["0"]}, {"2", albumEntry(3, 1, 40, {})}}, 0, 0,
+       {{"0", two["0"]}, {"1", albumEntry(0, 0, 21, {{"cute", 1}})}, {"2", albumEntry(3, 1, 40, {})}},
+       3},
+      {"a gap in the keys: a replay of the level after it keeps its key", std::nullopt,
+       nlohmann::json{{"0", two["0"]}, {"2", two["1"]}}, 0, 0,
+       {{"0", two["0"]}, {"2", albumEntry(0, 0, 21, {{"cute", 1}})}}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

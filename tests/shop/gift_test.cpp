@@ -122,10 +122,14 @@ TEST(ShopGift, DeliveryAddsTheThingsAndSavesThemBeforeTheBox) {
   const int top = fromEnd(0, 3), shoes = fromEnd(4, 1);
   w.openRoom();
   tapGift(w);
-  // The delivery is armed: the things are chosen and saved on the next frame, with the box.
+  // The things are chosen and saved in the frame of the purchase; the box comes on the next.
   EXPECT_EQ(w.manager()->alarm[obj_shopAdsManager::kDeliveryAlarm], 1);
   EXPECT_EQ(giftBox(w.t), nullptr);
   EXPECT_EQ(w.fileCoins(), 0);
+  EXPECT_EQ(receivedList(w.t, 0).back(), top);
+  const auto saved = engine::ProtectedMap::load(w.t->files(), kLikesThingsFile);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ((*saved)["lastOpenThingSp1"], NewThingCode(0, top));
   w.t.step();
   ASSERT_NE(giftBox(w.t), nullptr);
   EXPECT_EQ(receivedList(w.t, 0).back(), top) << "appended at the end of its list";
@@ -352,7 +356,7 @@ TEST(ShopGift, AStoreMadeForTheGiftIsReadBeforeTheDelivery) {
   auto& manager = w.t->create<obj_shopAdsManager>(0, 0, 0);
   // The store comes with the gift and fills its fields on its own first frame, the frame of the
   // delivery: the delivery sees the saved collection and keeps it.
-  manager.give_prize_components();
+  ASSERT_TRUE(manager.give_prize_components());
   w.t.step();
   ASSERT_NE(giftBox(w.t), nullptr);
   std::vector<int> expected = hair;

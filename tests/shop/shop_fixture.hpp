@@ -26,6 +26,7 @@
 #include "shop/tiles/obj_shopEntity.hpp"
 #include "shop/tiles/obj_shopPurchaseBtn.hpp"
 #include "support/harness.hpp"
+#include "support/save_faults.hpp"
 #include "support/screenshots.hpp"
 
 namespace shop_test {
@@ -39,6 +40,8 @@ struct ShopOptions {
   engine::SimulatedAdScript script{};
   bool canvas = false;
   std::string lang = "en";
+  // A save area to start on (copied in before the start), as a restart after the game stopped.
+  std::filesystem::path savedFrom{};
 };
 
 inline testing_support::HarnessOptions harnessOptions(const ShopOptions& o) {
@@ -59,6 +62,7 @@ struct ShopWorld {
     t->assetCopy.reset();
     // The menu itself is not what these tests look at.
     t->setRoomBuild("rm_menu", nullptr);
+    if (!o.savedFrom.empty()) testing_support::copySaveArea(o.savedFrom, t.saveDir().path());
     t.startAt("rm_menu");
     get_setting(t.game());
     t.g().current_mod = o.lang;

@@ -144,7 +144,7 @@ TEST(ShopRewards, PaidAtOnceOnTheDesktopAndWithAdsOff) {
                                                        }));
     // The gift's delivery starts whatever is pending, and finds the likes store there.
     w.manager()->show_rewarded_ad(kNewSale);
-    w.manager()->give_prize_components();
+    EXPECT_TRUE(w.manager()->give_prize_components());
     EXPECT_TRUE(w.t->exists<oLikesThingsController>());
     EXPECT_EQ(w.manager()->alarm[obj_shopAdsManager::kDeliveryAlarm], 1);
   }

@@ -102,7 +102,8 @@ TestEngine::TestEngine(HarnessOptions options) {
   bind(engine_.get(), in, clock);
 }
 
-TestGame::TestGame(HarnessOptions options) : save_(std::make_unique<TempDir>()) {
+TestGame::TestGame(HarnessOptions options)
+    : save_(options.saveDir.empty() ? std::make_unique<TempDir>() : std::make_unique<TempDir>(options.saveDir)) {
   engine::ScriptedInput* in = nullptr;
   engine::FixedClock* clock = nullptr;
   auto services = makeTestServices(*save_, options, &in, &clock);

@@ -27,6 +27,9 @@ struct HarnessOptions {
   std::filesystem::path package;
   // A renderer to use instead of the null one (e.g. the software canvas).
   std::function<std::unique_ptr<engine::Renderer>()> makeRenderer;
+  // The game's save area; empty = a fresh temporary folder, removed afterwards. A given folder
+  // is used as it stands and kept.
+  std::filesystem::path saveDir;
 };
 
 // The software canvas at the game's reference area (575 x 1024), for tests that look at pixels.

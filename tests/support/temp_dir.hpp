@@ -15,7 +15,13 @@ public:
     if (!made) throw std::runtime_error("cannot create a temporary folder");
     path_ = made;
   }
+  // An existing folder taken as it is, and left in place afterwards (a save area that outlives
+  // the game on it, as when the game is stopped and started again).
+  explicit TempDir(std::filesystem::path existing) : path_(std::move(existing)), keep_(true) {
+    std::filesystem::create_directories(path_);
+  }
   ~TempDir() {
+    if (keep_) return;
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
@@ -25,6 +31,7 @@ public:
 
 private:
   std::filesystem::path path_;
+  bool keep_ = false;
 };
 
 }  // namespace testing_support
