@@ -40,10 +40,17 @@ engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, in
   if (const engine::SpriteInfo* info = store.info(id))
     store.setOrigin(id, (info->bboxLeft + info->bboxRight) / 2.0f,
                     (info->bboxTop + info->bboxBottom) / 2.0f);
+  game.globals.textSprites[id.index] = id.generation;
   return id;
 }
 
 engine::SpriteId _text_to_sprite(Game&, std::string_view) { return engine::kNoSprite; }
+
+bool isTextSprite(Game& game, engine::SpriteId sprite) {
+  const auto& made = game.globals.textSprites;
+  const auto it = made.find(sprite.index);
+  return it != made.end() && it->second == sprite.generation && game.sprites().exists(sprite);
+}
 
 void TextSprite::set(Game& game, std::string_view text, int size, int style, int maxWidth) {
   reset();

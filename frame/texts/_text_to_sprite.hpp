@@ -20,6 +20,9 @@ engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, in
 // Without a size nothing is rendered: kNoSprite.
 engine::SpriteId _text_to_sprite(Game& game, std::string_view text);
 
+// Whether a sprite is a text picture made by _text_to_sprite (and not deleted since).
+bool isTextSprite(Game& game, engine::SpriteId sprite);
+
 // A text sprite owned by an instance: freed when reset or replaced, and when the owner's C++
 // object goes (so a room change that takes the owner away frees its texts too).
 class TextSprite {
