@@ -14,7 +14,12 @@ class TextRenderer;
 // The platform text renderer behind _text_to_sprite (opened on first use).
 engine::TextRenderer& textRenderer(Game& game);
 
-// maxWidth 0 or less: no wrapping. kNoSprite when nothing could be rendered.
+// The size a text is never shrunk below to keep its words whole.
+inline constexpr int kSmallestTextSize = 8;
+
+// maxWidth 0 or less: no wrapping; else lines break between words only, and a text with a word
+// wider than maxWidth is rendered as many sizes smaller as that word needs to fit (down to
+// kSmallestTextSize). kNoSprite when nothing could be rendered.
 engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, int style = 0,
                                  int maxWidth = 0);
 // Without a size nothing is rendered: kNoSprite.

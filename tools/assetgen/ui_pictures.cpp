@@ -360,7 +360,7 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/menu/albumBtn.png", 180, 180, roundButton(pal::pink, [=](cairo_t* cr, double x, double y, double s) {
             photoIcon(cr, x, y, s * 0.72);
           }));
-  picture(pack, "sprites/menu/receivedCollectiblesBtn.png", 180, 180, roundButton(pal::mint, [=](cairo_t* cr, double x, double y, double s) {
+  picture(pack, "sprites/menu/receivedCollectiblesBtn.png", 90, 90, roundButton(pal::mint, [=](cairo_t* cr, double x, double y, double s) {
             hangerIcon(cr, x, y, s * 0.7, white);
           }));
   picture(pack, "sprites/menu/bar.png", 800, 150, [](cairo_t* cr, int w, int h) {
@@ -609,13 +609,15 @@ void addUiPictures(Pack& pack) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, blue, 5);
     globeIcon(cr, 52, h / 2.0 - 2, 30);
   });
-  picture(pack, "sprites/parental/rate.png", 440, 110, [=](cairo_t* cr, int w, int h) {
+  // The rate and other-games buttons are wide enough for their labels between the icon and
+  // the right end.
+  picture(pack, "sprites/parental/rate.png", 520, 110, [=](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, orange, 5);
     starPath(cr, 52, h / 2.0 - 2, 30, 13);
     setColor(cr, pal::lemon);
     cairo_fill(cr);
   });
-  picture(pack, "sprites/parental/otherGames.png", 440, 110, [=](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/parental/otherGames.png", 520, 110, [=](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, pal::violet, 5);
     roundedRect(cr, 22, h / 2.0 - 22, 64, 40, 18);
     setColor(cr, white);
