@@ -1362,6 +1362,8 @@ void lipLayers(std::vector<Layer>& out, const ThingInfo& t) {
 
 // ---------------------------------------------------------------- hair
 
+// Every style stays within 530 above the girl's middle (the head's own top is at 514), so her
+// portrait keeps the whole hair even in a pose that lifts her.
 void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
   const int style = t.number % 7;  // 0 bob, 1 long, 2 ponytail, 3 pigtails, 4 bun, 5 curly, 6 wavy long
   const Rgb c = hex(0xf6f1e8);
@@ -1370,20 +1372,21 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
   out.push_back({"mk_hair_back", "mk_hair_back_" + t.text, true, {-260, -60, 260, 560}, [=](cairo_t* cr) {
                    cairo_new_path(cr);
                    if (style == 2) {
-                     ellipse(cr, 0, 380, 168, 170);
-                     capsule(cr, 150, 470, 210, 120, 52, 36);
+                     ellipse(cr, 0, 372, 168, 156);
+                     capsule(cr, 150, 440, 210, 100, 48, 34);
                    } else if (style == 3) {
-                     ellipse(cr, 0, 380, 168, 170);
+                     ellipse(cr, 0, 372, 168, 156);
                      for (int side = -1; side <= 1; side += 2) capsule(cr, side * 165, 420, side * 205, 140, 48, 34);
                    } else if (style == 4) {
-                     ellipse(cr, 0, 380, 165, 168);
-                     circlePath(cr, 0, 525, 62);
+                     // a side bun, high at the back of the head
+                     ellipse(cr, 0, 372, 165, 154);
+                     circlePath(cr, 138, 436, 52);
                    } else if (style == 5) {
                      for (int i = 0; i < 14; ++i) {
                        const double a = M_PI * (0.1 + i * 0.0615) * 1.0 + M_PI * 0.9;
                        circlePath(cr, std::cos(a) * 150, 360 + std::sin(a) * 150, 58);
                      }
-                     ellipse(cr, 0, 300, 190, 240);
+                     ellipse(cr, 0, 296, 190, 232);
                    } else {
                      cairo_move_to(cr, -150, 420);
                      cairo_curve_to(cr, -170, 560, 170, 560, 150, 420);
@@ -1407,8 +1410,8 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                    cairo_new_path(cr);
                    // cap over the head with a fringe
                    cairo_move_to(cr, -162, 300);
-                   cairo_curve_to(cr, -190, 470, -100, 540, 0, 538);
-                   cairo_curve_to(cr, 100, 540, 190, 470, 162, 300);
+                   cairo_curve_to(cr, -190, 465, -100, 528, 0, 526);
+                   cairo_curve_to(cr, 100, 528, 190, 465, 162, 300);
                    const int fringe = (t.number + t.number / 7) % 4;
                    if (fringe == 3) {  // swept to one side
                      cairo_curve_to(cr, 150, 360, 120, 400, 40, 420);
@@ -1452,7 +1455,7 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                      else if (style == 3)
                        for (int side = -1; side <= 1; side += 2) ellipse(cr, side * 185, 280, 44, 17);
                      else
-                       ellipse(cr, 0, 548, 50, 12);
+                       ellipse(cr, 138, 390, 40, 12);
                      softFill(cr, tie, 560, 260, 2.5);
                    }});
   }
