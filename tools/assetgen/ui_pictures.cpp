@@ -706,8 +706,11 @@ void addUiPictures(Pack& pack) {
             cairo_restore(cr);
           }));
   picture(pack, "sprites/miniGames/dressup/main/backRoom.png", 820, 1400, [](cairo_t* cr, int w, int h) {
-    // wall with a big arched window (transparent) in which the level background shows
-    const double wx = 140, wy = 120, ww = w - 280, wh = 700;
+    // wall with a big arched window (transparent) in which the level background shows; the
+    // floor meets the wall 87 units below the picture's middle, just behind the carpet that the
+    // dress-up screen lays under the girl's feet
+    const double floorTop = h / 2.0 + 87;
+    const double wx = 140, wy = 120, ww = w - 280, wh = floorTop - 170;
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, wx, wy + wh);
@@ -716,11 +719,11 @@ void addUiPictures(Pack& pack) {
     cairo_line_to(cr, wx + ww, wy + wh);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    fillVertical(cr, 0, h * 0.72, hex(0xffeaf4), hex(0xf9d3e8), 1.0, true);
+    fillVertical(cr, 0, floorTop, hex(0xffeaf4), hex(0xf9d3e8), 1.0, true);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     // wallpaper dots
-    for (int y = 20; y < 920; y += 60)
+    for (int y = 20; y < floorTop - 30; y += 60)
       for (int x = 20 + (y / 60 % 2) * 30; x < w; x += 60) {
         if (x > wx - 10 && x < wx + ww + 10 && y > wy - 10 && y < wy + wh + 10) continue;
         heartPath(cr, x, y, 14);
@@ -759,18 +762,18 @@ void addUiPictures(Pack& pack) {
       fillVertical(cr, 0, wy + wh, lighter(pal::violet, 0.45), lighter(pal::violet, 0.15));
     }
     // floor
-    cairo_rectangle(cr, 0, h * 0.72, w, h * 0.28);
-    fillVertical(cr, h * 0.72, h, hex(0xf6d7b0), hex(0xe8b987));
+    cairo_rectangle(cr, 0, floorTop, w, h - floorTop);
+    fillVertical(cr, floorTop, h, hex(0xf6d7b0), hex(0xe8b987));
     for (int i = 0; i < 8; ++i) {
       cairo_new_path(cr);
-      cairo_move_to(cr, i * 100.0 - 20, h * 0.72);
+      cairo_move_to(cr, i * 100.0 - 20, floorTop);
       cairo_line_to(cr, i * 140.0 - 300, h);
       cairo_set_line_width(cr, 3);
       setColor(cr, hex(0xd9a571), 0.5);
       cairo_stroke(cr);
     }
-    cairo_rectangle(cr, 0, h * 0.72 - 14, w, 18);
-    fillVertical(cr, h * 0.72 - 14, h * 0.72 + 4, {1, 1, 1}, hex(0xf1d9e6));
+    cairo_rectangle(cr, 0, floorTop - 14, w, 18);
+    fillVertical(cr, floorTop - 14, floorTop + 4, {1, 1, 1}, hex(0xf1d9e6));
   });
   picture(pack, "sprites/miniGames/dressup/main/backRoomCarpet.png", 560, 150, [](cairo_t* cr, int w, int h) {
     cairo_save(cr);
