@@ -134,7 +134,7 @@ TEST_P(LabelsFit, ContactSheetOfTheSevenLanguages) {
     ASSERT_TRUE(shown.reached) << lang;
     frames.push_back(std::move(shown.frame));
   }
-  const engine::Image sheet = fit_test::contactSheet(frames, 2);
+  const engine::Image sheet = testing_support::contactSheet(frames, 2);
   EXPECT_TRUE(testing_support::savePng(sheet, "fit", std::string(screen.name) + ".png"));
 }
 
