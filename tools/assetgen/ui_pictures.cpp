@@ -515,16 +515,19 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/menu/shopBtnIcons/coin_for_choice_icon.png", 60, 60, [](cairo_t* cr, int w, int h) {
     coin(cr, w / 2.0, h / 2.0 - 1, w * 0.44);
   });
-  picture(pack, "sprites/menu/shopBtnIcons/gw_plus.png", 52, 52, [](cairo_t* cr, int w, int h) {
-    glossyCircle(cr, w / 2.0, h / 2.0, w / 2.0 - 2, hex(0x5fd38a));
-    cairo_set_line_width(cr, w * 0.13);
+  // The shop tile draws the plus at its centre: the picture is the tile's size with the plus
+  // in its top-left corner, across from the coin, so the category icon stays in sight.
+  picture(pack, "sprites/menu/shopBtnIcons/gw_plus.png", 130, 130, [](cairo_t* cr, int, int) {
+    const double cx = 27, cy = 27, r = 20;
+    glossyCircle(cr, cx, cy, r, hex(0x5fd38a));
+    cairo_set_line_width(cr, r * 0.26);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, {1, 1, 1});
     cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.3, h / 2.0);
-    cairo_line_to(cr, w * 0.7, h / 2.0);
-    cairo_move_to(cr, w / 2.0, h * 0.3);
-    cairo_line_to(cr, w / 2.0, h * 0.7);
+    cairo_move_to(cr, cx - r * 0.42, cy);
+    cairo_line_to(cr, cx + r * 0.42, cy);
+    cairo_move_to(cr, cx, cy - r * 0.42);
+    cairo_line_to(cr, cx, cy + r * 0.42);
     cairo_stroke(cr);
   });
   picture(pack, "sprites/menu/shopMonetize/shop_bg_1.png", 720, 300, framePanel(pal::sky, hex(0xeef7ff)));
