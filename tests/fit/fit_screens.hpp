@@ -245,7 +245,7 @@ inline std::vector<ScreenCase> screens() {
                   .tags = {StyleTag::cute, StyleTag::cool, StyleTag::glam},
                   .tagsWorn = {{"cute", 2}, {"cool", 1}, {"glam", 3}},
                   .girl = true});
-         w->runTo(100);
+         w->runTo(150);  // the tags shown, their hearts on the way to the likes bar
          return World{w, w->t->exists<oDrpPrizeTag>() ? &w->t : nullptr};
        }},
   };

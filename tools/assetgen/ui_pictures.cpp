@@ -397,7 +397,7 @@ void addUiPictures(Pack& pack) {
     fillVertical(cr, 0, h, lighter(pal::violet, 0.3), pal::violet);
   });
   // A flying coin: small enough that a payout reads as a stream of coins over the photo.
-  picture(pack, "sprites/menu/Prize/gw_coin.png", 36, 36, [](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/menu/Prize/gw_coin.png", 30, 30, [](cairo_t* cr, int w, int h) {
     coin(cr, w / 2.0, h / 2.0 - 2, w * 0.45);
   });
   picture(pack, "sprites/menu/Prize/bigcoin_shadow.png", 130, 130, [](cairo_t* cr, int w, int h) {
