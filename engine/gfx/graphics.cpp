@@ -279,6 +279,9 @@ void Graphics::drawSpritePart(SpriteId id, float frame, float left, float top, f
 }
 
 void Graphics::drawRect(float x1, float y1, float x2, float y2, Colour colour, float alpha) {
+  if (spriteLog_ && alpha > 0)
+    spriteLog_->push_back({kNoSprite, {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+                           renderer_->currentTarget()});
   const Vertex a = vert(x1, y1, colour, alpha), b = vert(x2, y1, colour, alpha),
                c = vert(x2, y2, colour, alpha), d = vert(x1, y2, colour, alpha);
   const Vertex q[6] = {a, b, c, a, c, d};

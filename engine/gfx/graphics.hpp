@@ -32,7 +32,7 @@ struct TextLayout {
 
 // One sprite drawn (tests): which sprite, the box of its visible pixels where they landed
 // (axis-aligned, in the coordinates of the target: room units on the application surface) and
-// the target it went to.
+// the target it went to. A filled rectangle (a dimmer, a panel) is listed too, as kNoSprite.
 struct SpriteDraw {
   SpriteId sprite;
   RectF box;
@@ -136,7 +136,7 @@ public:
   void setAutoDrawSurface(bool on) { autoDraw_ = on; }
   bool autoDrawSurface() const { return autoDraw_; }
 
-  // Every sprite drawn from now on is listed in `log` (nullptr: none).
+  // Every sprite and filled rectangle drawn from now on is listed in `log` (nullptr: none).
   void setSpriteDrawLog(std::vector<SpriteDraw>* log) { spriteLog_ = log; }
 
   // Textures the effects and text keep for reuse (for tests and leak checks).

@@ -201,6 +201,27 @@ inline std::vector<ScreenCase> screens() {
          t.step(40);
          return w;
        }},
+      {"NoRewardDialog",
+       [](const HarnessOptions& o, const Shape& s) {
+         // On a phone where no video and no interstitial ever loads, a coins video asked for.
+         HarnessOptions phone = o;
+         phone.os = engine::OsType::Android;
+         auto t = std::make_shared<TestGame>(phone);
+         age_test::ads(*t).script().videoReady = false;
+         age_test::ads(*t).script().interFill = false;
+         (*t)->setWindowSize(s.w, s.h);
+         testing_support::bootToMenu(*t);
+         tapOn(*t, t->find<obj_btnShop>());
+         if (!t->stepUntil([&] { return (*t)->exists<obj_shopController>() && t->find<obj_shopController>()->built(); }, 200))
+           return World{};
+         t->step(30);
+         obj_shopEntity* coins = findShopTile(t->game(), ShopTileType::coins);
+         if (!coins) return World{};
+         tapOn(*t, (*t)->get<obj_shopPurchaseBtn>(coins->oShopEntityBtn), 30);
+         if (!t->stepUntil([&] { return (*t)->exists<oDlgNoRewardController>(); }, 120)) return World{};
+         t->step(20);
+         return World{t, t.get()};
+       }},
       {"DailyBonus",
        [](const HarnessOptions& o, const Shape& s) {
          // The second launch: the bonus is due (the first one keeps it for the first prize).
@@ -282,7 +303,9 @@ inline Shown show(const ScreenCase& screen, const char* lang, const Shape& shape
     if (d.target != engine::kNoTexture) continue;
     Drawn x;
     x.box = d.box;
-    if (isTextSprite(t.game(), d.sprite)) {
+    if (!d.sprite.valid()) {
+      x.name = "rectangle";
+    } else if (isTextSprite(t.game(), d.sprite)) {
       x.name = "text";
       x.label = true;
     } else {

@@ -1,7 +1,8 @@
 // Every screen that shows texts as pictures, reached through the game, in each of the seven
 // languages and on three window shapes: the sprites drawn on its last frame are read back from
 // the draw list, and each label (a text picture, or a picture of words from the package) must
-// fit on the picture it sits on, stay clear of the other labels and lie inside the view.
+// fit on the picture it sits on, stay clear of the other labels and of the pictures drawn over
+// it, and lie inside the view.
 // At the reference shape a frame per language goes into a contact sheet
 // (test_output/fit/<screen>.png) for a look by eye.
 #include <algorithm>
@@ -57,8 +58,18 @@ std::vector<std::string> faults(const std::vector<Drawn>& drawn, const engine::R
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const Drawn& d = drawn[i];
     bool hidden = false;
-    for (std::size_t j = i + 1; j < drawn.size() && d.label && !hidden; ++j)
-      hidden = !drawn[j].label && inside(d.box, drawn[j].box, 0);
+    const Drawn* covering = nullptr;
+    for (std::size_t j = i + 1; j < drawn.size() && d.label && !hidden; ++j) {
+      if (drawn[j].label) continue;
+      hidden = inside(d.box, drawn[j].box, 0);
+      // A picture drawn over a part of a label (not all of it: that is a window over the
+      // screen) hides some of its letters.
+      if (!hidden && !covering && overlapArea(d.box, drawn[j].box) > 0.02f * d.box.w * d.box.h)
+        covering = &drawn[j];
+    }
+    if (!hidden && covering && !d.plated)
+      out.push_back("label " + d.name + " " + describe(d.box) + " is partly covered by " + covering->name + " " +
+                    describe(covering->box));
     if (d.mustBeInside && !inside(d.box, view))
       out.push_back(d.name + " " + describe(d.box) + " lies outside the view " + describe(view));
     if (!d.label) continue;
