@@ -16,6 +16,12 @@ inline constexpr engine::Colour kEditorInk = engine::c_black;
 inline constexpr int kEditorGreen = 32768;
 inline constexpr int kEditorWhite = 16777215;
 
+// The ink of a label over a picture tinted `tint`: white on the dark green of an active tab or
+// a checked toggle, black on the light ones.
+inline engine::Colour editorLabelInk(int tint) {
+  return tint == kEditorGreen ? engine::c_white : kEditorInk;
+}
+
 // A picture of the editor from the package ("sprites/res/" + name, a strip when it has several
 // images), loaded once and kept for the run; spr_gear when the package lacks it. Its origin is
 // its centre unless one is given (the first call decides).

@@ -74,5 +74,5 @@ void oMGDLDCSGirlSlotBtn::onDraw() {
   gm.graphics().drawSprite(sprite_index, 0, x, y, image_xscale, image_yscale, 0,
                            static_cast<engine::Colour>(color), image_alpha);
   drawEditorText(gm, x, y, slotName, kLabelScale * image_xscale, engine::HAlign::Centre,
-                 engine::VAlign::Middle);
+                 engine::VAlign::Middle, editorLabelInk(color));
 }

@@ -57,5 +57,6 @@ void oMGDLDCTag::onDraw() {
   Game& gm = game();
   gm.graphics().drawSprite(sprite_index, 0, x, y, image_xscale, image_yscale, 0,
                            static_cast<engine::Colour>(color));
-  drawEditorText(gm, x - kNameOffsetX, y - kNameOffsetY, tagName, kNameScale * image_xscale);
+  drawEditorText(gm, x - kNameOffsetX, y - kNameOffsetY, tagName, kNameScale * image_xscale,
+                 engine::HAlign::Left, engine::VAlign::Top, editorLabelInk(color));
 }

@@ -46,5 +46,5 @@ void EditorTabButton::onDraw() {
   game().graphics().drawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale, 0,
                                static_cast<engine::Colour>(color), image_alpha);
   drawEditorText(game(), x, y, text, labelScale() * image_xscale, engine::HAlign::Centre,
-                 engine::VAlign::Middle);
+                 engine::VAlign::Middle, editorLabelInk(color));
 }

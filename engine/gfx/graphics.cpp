@@ -192,12 +192,32 @@ void Graphics::quad(TextureHandle tex, float w, float h, float xo, float yo, flo
 
 // --- sprites and shapes -------------------------------------------------------------------------
 
+void Graphics::logSprite(SpriteId id, const SpriteInfo& info, float l, float t, float r, float b,
+                         float x, float y, float xs, float ys, float rot) {
+  // The visible pixels of the drawn part of the frame (l, t, r, b relative to the origin).
+  l = std::max(l, info.bboxLeft - info.xorigin), t = std::max(t, info.bboxTop - info.yorigin);
+  r = std::min(r, info.bboxRight + 1 - info.xorigin), b = std::min(b, info.bboxBottom + 1 - info.yorigin);
+  if (!(r > l) || !(b > t)) return;
+  const float rad = rot * kPi / 180.0f;
+  const float c = std::cos(rad), s = std::sin(rad);
+  float x1 = 1e30f, y1 = 1e30f, x2 = -1e30f, y2 = -1e30f;
+  for (const float px : {l * xs, r * xs})
+    for (const float py : {t * ys, b * ys}) {
+      const float vx = x + px * c + py * s, vy = y - px * s + py * c;
+      x1 = std::min(x1, vx), y1 = std::min(y1, vy), x2 = std::max(x2, vx), y2 = std::max(y2, vy);
+    }
+  spriteLog_->push_back({id, {x1, y1, x2 - x1, y2 - y1}, renderer_->currentTarget()});
+}
+
 void Graphics::drawSprite(SpriteId id, float frame, float x, float y, float xscale, float yscale,
                           float rotation, Colour colour, float alpha) {
   const SpriteInfo* info = sprites_.info(id);
   if (!info || info->frames <= 0) return;
   const int f = wrapFrame(frame, info->frames);
   const float w = static_cast<float>(info->width), h = static_cast<float>(info->height);
+  if (spriteLog_)
+    logSprite(id, *info, -info->xorigin, -info->yorigin, w - info->xorigin, h - info->yorigin, x, y,
+              xscale, yscale, rotation);
 
   if (auto* fx = std::get_if<shd_draw_with_mask>(&effect_); fx && renderer_->rasterises()) {
     Impl& im = *impl_;
@@ -248,6 +268,10 @@ void Graphics::drawSpritePart(SpriteId id, float frame, float left, float top, f
   float l = std::max(0.0f, left), t = std::max(0.0f, top);
   float r = std::min(fw, left + w), b = std::min(fh, top + h);
   if (!(r > l) || !(b > t)) return;
+  if (spriteLog_)
+    logSprite(id, *info, l - info->xorigin, t - info->yorigin, r - info->xorigin, b - info->yorigin,
+              x + (info->xorigin - left) * xscale, y + (info->yorigin - top) * yscale,
+              xscale, yscale, 0);
   const TextureHandle tex = sprites_.frameTexture(id, wrapFrame(frame, info->frames));
   if (tex == kNoTexture) return;
   quad(tex, r - l, b - t, 0, 0, x + (l - left) * xscale, y + (t - top) * yscale, xscale, yscale, 0,
@@ -255,6 +279,9 @@ void Graphics::drawSpritePart(SpriteId id, float frame, float left, float top, f
 }
 
 void Graphics::drawRect(float x1, float y1, float x2, float y2, Colour colour, float alpha) {
+  if (spriteLog_ && alpha > 0)
+    spriteLog_->push_back({kNoSprite, {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+                           renderer_->currentTarget()});
   const Vertex a = vert(x1, y1, colour, alpha), b = vert(x2, y1, colour, alpha),
                c = vert(x2, y2, colour, alpha), d = vert(x1, y2, colour, alpha);
   const Vertex q[6] = {a, b, c, a, c, d};

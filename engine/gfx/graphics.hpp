@@ -30,6 +30,15 @@ struct TextLayout {
   int wrapWidth = 0;
 };
 
+// One sprite drawn (tests): which sprite, the box of its visible pixels where they landed
+// (axis-aligned, in the coordinates of the target: room units on the application surface) and
+// the target it went to. A filled rectangle (a dimmer, a panel) is listed too, as kNoSprite.
+struct SpriteDraw {
+  SpriteId sprite;
+  RectF box;
+  TextureHandle target = kNoTexture;
+};
+
 class Graphics {
 public:
   // Without a font engine no font opens (texts draw nothing).
@@ -127,6 +136,9 @@ public:
   void setAutoDrawSurface(bool on) { autoDraw_ = on; }
   bool autoDrawSurface() const { return autoDraw_; }
 
+  // Every sprite and filled rectangle drawn from now on is listed in `log` (nullptr: none).
+  void setSpriteDrawLog(std::vector<SpriteDraw>* log) { spriteLog_ = log; }
+
   // Textures the effects and text keep for reuse (for tests and leak checks).
   std::size_t cachedTextureCount() const;
   void clearCaches();
@@ -144,6 +156,9 @@ private:
   bool autoDraw_ = true;
   bool blend_ = true;
   Effect effect_;
+  std::vector<SpriteDraw>* spriteLog_ = nullptr;
+  void logSprite(SpriteId id, const SpriteInfo& info, float l, float t, float r, float b, float x,
+                 float y, float xs, float ys, float rot);
   std::vector<TextureHandle> targetStack_;
   std::unique_ptr<Impl> impl_;
 };

@@ -28,5 +28,9 @@ void oDlgExitController::onDestroy() {
 
 void oDlgExitController::onDraw() {
   drawFrame();
-  game().graphics().drawSprite(text.id(), 0, x, y, 1, 1, 0, kTextColour);
+  // Nothing stands over the text but the frame's top.
+  float above = y;
+  if (const engine::SpriteInfo* f = game().sprites().info(frameSprite))
+    above -= f->yorigin * kFrameScale * 0.6f;
+  drawText(text.id(), y, above);
 }

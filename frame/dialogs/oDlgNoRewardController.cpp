@@ -23,5 +23,8 @@ void oDlgNoRewardController::onDestroy() {
 void oDlgNoRewardController::onDraw() {
   drawFrame();
   game().graphics().drawSprite(picture, 0, x, y - 80, kFrameScale, kFrameScale);
-  game().graphics().drawSprite(text.id(), 0, x, y + 35, 1, 1, 0, kTextColour);
+  float above = y - 80;
+  if (const engine::SpriteInfo* p = game().sprites().info(picture))
+    above += (p->bboxBottom + 1 - p->yorigin) * kFrameScale;
+  drawText(text.id(), y + 35, above);
 }

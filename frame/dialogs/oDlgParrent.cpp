@@ -3,6 +3,14 @@
 #include "frame/dialogs/obj_screen_locker.hpp"
 #include "frame/sprites/loadSprite.hpp"
 
+#include <algorithm>
+
+namespace {
+// The OK button every text dialog has.
+constexpr std::string_view kOkButtonFile = "sprites/dlg/noInet/okBtn.png";
+constexpr std::string_view kOkButtonCache = "spDlgNoInetOkBtn";
+}  // namespace
+
 void oDlgParrent::onCreate() {
   setDepth(kDepth);
   track_back_key = true;
@@ -38,3 +46,16 @@ void oDlgParrent::drawFrame() {
 }
 
 void oDlgParrent::onDraw() { drawFrame(); }
+
+void oDlgParrent::drawText(engine::SpriteId text, float ty, float above) {
+  engine::SpriteStore& store = game().sprites();
+  const engine::SpriteInfo* info = store.info(text);
+  if (!info) return;
+  float below = y + kOkButtonDy;
+  if (const engine::SpriteInfo* ok = store.info(loadSprite(game(), kOkButtonFile, kOkButtonCache)))
+    below += ok->bboxTop - ok->yorigin;
+  const float half = (info->bboxBottom + 1 - info->bboxTop) / 2.0f;
+  const float room = std::min(ty - above, below - ty) - kTextGap;
+  const float fit = half > room && room > 0 ? room / half : 1;
+  game().graphics().drawSprite(text, 0, x, ty, fit, fit, 0, kTextColour);
+}

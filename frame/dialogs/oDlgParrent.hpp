@@ -32,4 +32,11 @@ protected:
   // Loads the frame picture and makes it the collision mask.
   void setFrame(std::string_view cacheName);
   void drawFrame();
+  // Draws the dialog's text centred at (x, ty) at scale 1, or smaller when its letters would
+  // come nearer than kTextGap to `above` (the lowest ink of what stands over it) or to the OK
+  // button below it (its picture centred at y + kOkButtonDy).
+  void drawText(engine::SpriteId text, float ty, float above);
+
+  static constexpr float kOkButtonDy = 120;
+  static constexpr float kTextGap = 6;
 };

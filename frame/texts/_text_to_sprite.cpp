@@ -1,6 +1,7 @@
 #include "frame/texts/_text_to_sprite.hpp"
 
 #include "frame/core/game.hpp"
+#include <algorithm>
 #include <vector>
 
 #include "engine/gfx/text.hpp"
@@ -10,6 +11,20 @@ namespace {
 // Style codes of the game: 22 (link texts) is the regular face, every other code the bold one.
 engine::FontStyle fontStyleOf(int style) {
   return style == 22 ? engine::FontStyle::Regular : engine::FontStyle::Bold;
+}
+
+// The width of the widest word of a text at a size (words part at spaces and line breaks).
+int widestWord(engine::TextRenderer& renderer, std::string_view text, int size, engine::FontStyle style) {
+  int widest = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of(" \n", start);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > start && renderer.prepare(text.substr(start, end - start), size, style, 0))
+      widest = std::max(widest, renderer.width());
+    start = end + 1;
+  }
+  return widest;
 }
 
 }  // namespace
@@ -26,6 +41,10 @@ engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, in
                                  int maxWidth) {
   if (maxWidth < 0) maxWidth = 0;
   engine::TextRenderer& renderer = textRenderer(game);
+  // A text breaks only between words: while its widest word is wider than the wrap width, the
+  // text is rendered a size smaller.
+  if (maxWidth > 0)
+    while (size > kSmallestTextSize && widestWord(renderer, text, size, fontStyleOf(style)) > maxWidth) --size;
   if (!renderer.prepare(text, size, fontStyleOf(style), maxWidth)) return engine::kNoSprite;
   const int w = renderer.width(), h = renderer.height();
   if (w <= 0 || h <= 0) return engine::kNoSprite;
@@ -40,10 +59,17 @@ engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, in
   if (const engine::SpriteInfo* info = store.info(id))
     store.setOrigin(id, (info->bboxLeft + info->bboxRight) / 2.0f,
                     (info->bboxTop + info->bboxBottom) / 2.0f);
+  game.globals.textSprites[id.index] = id.generation;
   return id;
 }
 
 engine::SpriteId _text_to_sprite(Game&, std::string_view) { return engine::kNoSprite; }
+
+bool isTextSprite(Game& game, engine::SpriteId sprite) {
+  const auto& made = game.globals.textSprites;
+  const auto it = made.find(sprite.index);
+  return it != made.end() && it->second == sprite.generation && game.sprites().exists(sprite);
+}
 
 void TextSprite::set(Game& game, std::string_view text, int size, int style, int maxWidth) {
   reset();

@@ -2,6 +2,7 @@
 // Globals of the interface texts and dialogs.
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -11,4 +12,6 @@
 struct TextGlobals {
   // The platform text renderer behind _text_to_sprite (opened on first use).
   std::shared_ptr<engine::TextRenderer> textRenderer;
+  // The sprites _text_to_sprite made: sprite index to generation (a stale id never matches).
+  std::unordered_map<std::uint32_t, std::uint32_t> textSprites;
 };

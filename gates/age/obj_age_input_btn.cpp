@@ -19,6 +19,6 @@ void obj_age_input_btn::onPress() {
 }
 
 void obj_age_input_btn::onDraw() {
-  game().graphics().drawSprite(text.id(), 0, x - 45 + 90 * type, y - 2, image_xscale, image_yscale,
-                               0, kLabelColour, 1);
+  game().graphics().drawSprite(text.id(), 0, x - 45 + 90 * type, y - 2, image_xscale * labelFit,
+                               image_yscale * labelFit, 0, kLabelColour, 1);
 }

@@ -13,9 +13,15 @@ public:
   static constexpr int kWakeAlarm = 0, kWakeFrames = 5;
   // RGB 70, 179, 243.
   static constexpr engine::Colour kLabelColour = 15971142;
+  // The width a label may take: from its point (130 units out from the wheel's centre) to 15 units
+  // short of the centre.
+  static constexpr float kLabelRoom = 115;
 
   int type = kCancel;
   TextSprite text;
+  // The scale the label is drawn at besides the button's own (set by the wheel: both labels of
+  // the row share the one that keeps the longer within its half).
+  float labelFit = 1;
   bool md = false;
   engine::InstanceId wheel = engine::noone;
 

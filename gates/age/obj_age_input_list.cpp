@@ -1,5 +1,7 @@
 #include "gates/age/obj_age_input_list.hpp"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/gfx/effects.hpp"
@@ -50,15 +52,26 @@ void obj_age_input_list::onCreate() {
     b.wheel = id();
     b.text.set(game, get_age_loc_text2(type == obj_age_input_btn::kOk ? 1 : 2), 30, style, 300);
     // OK ends at its point, Cancel begins at its point (the edges of the letters: a wrapped
-    // text's picture is wider than its letters).
+    // text's picture is wider than its letters). Both stand on one line: the middle of the
+    // line's box is their height, whatever their letters reach below it.
     if (const engine::SpriteInfo* info = store.info(b.text.id()))
       store.setOrigin(b.text.id(),
                       static_cast<float>(type == obj_age_input_btn::kOk ? info->bboxRight + 1 : info->bboxLeft),
-                      info->yorigin);
+                      info->height / 2.0f);
     return b.id();
   };
   btnCancel = makeButton(obj_age_input_btn::kCancel, x - 85, 4);
   btnOk = makeButton(obj_age_input_btn::kOk, x + 85, 5);
+  // A label longer than its half of the row narrows both, so they stay one size on one line.
+  float fit = 1;
+  for (engine::InstanceId b : {btnCancel, btnOk})
+    if (auto* btn = game.get<obj_age_input_btn>(b))
+      if (const engine::SpriteInfo* info = store.info(btn->text.id())) {
+        const float ink = static_cast<float>(info->bboxRight + 1 - info->bboxLeft);
+        if (ink > obj_age_input_btn::kLabelRoom) fit = std::min(fit, obj_age_input_btn::kLabelRoom / ink);
+      }
+  for (engine::InstanceId b : {btnCancel, btnOk})
+    if (auto* btn = game.get<obj_age_input_btn>(b)) btn->labelFit = fit;
 }
 
 void obj_age_input_list::onDestroy() {

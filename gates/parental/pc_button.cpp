@@ -1,5 +1,7 @@
 #include "gates/parental/pc_button.hpp"
 
+#include <algorithm>
+
 #include "frame/dialogs/oDlgNoInetController.hpp"
 #include "frame/sprites/loadSprite.hpp"
 
@@ -14,8 +16,19 @@ void PcButton::setLabel(std::string_view text, int size, int style, int width) {
 
 void PcButton::drawLabel() {
   if (!label.id().valid()) return;
-  game().graphics().drawSprite(label.id(), 0, x, y, image_xscale, image_yscale, 0, labelColour,
-                               image_alpha);
+  engine::SpriteStore& store = game().sprites();
+  float fit = 1;
+  const engine::SpriteInfo* text = store.info(label.id());
+  const engine::SpriteInfo* picture = store.info(sprite_index);
+  if (text && picture) {
+    const float inkW = static_cast<float>(text->bboxRight + 1 - text->bboxLeft);
+    const float inkH = static_cast<float>(text->bboxBottom + 1 - text->bboxTop);
+    if (inkW > 0 && inkH > 0)
+      fit = std::min({1.0f, picture->width * kLabelWidthShare / inkW,
+                      picture->height * kLabelHeightShare / inkH});
+  }
+  game().graphics().drawSprite(label.id(), 0, x, y, image_xscale * fit, image_yscale * fit, 0,
+                               labelColour, image_alpha);
 }
 
 void PcButton::onDraw() {

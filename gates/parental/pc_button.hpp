@@ -13,6 +13,10 @@ public:
   // The panel's ink for texts on the pale background.
   static constexpr engine::Colour kInk = engine::makeColourRgb(92, 44, 112);
 
+  // A label keeps to the middle of its picture: at most this share of the picture's width (the
+  // icon at the picture's left end stays clear) and of its height; a longer one is narrowed.
+  static constexpr float kLabelWidthShare = 0.6f, kLabelHeightShare = 0.8f;
+
   TextSprite label;
   engine::Colour labelColour = engine::c_white;
 

@@ -283,6 +283,9 @@ TEST_F(AssetPack, GirlPicturesAreTheLayersTheModelComposes) {
     name(11, "ss_" + std::to_string(k));
   }
   name(7, "6");
+  // the half of a pair never chosen: top 0 with a bottom, bottom 0 with a top
+  name(10, "0");
+  name(11, "0");
   std::set<std::pair<std::string, std::string>> setup;
   for (const auto& s : girl.at("slots"))
     if (s.contains("attachment")) setup.insert({s.at("name").get<std::string>(), s.at("attachment").get<std::string>()});
@@ -327,11 +330,11 @@ TEST_F(AssetPack, GirlPicturesAreTheLayersTheModelComposes) {
       EXPECT_TRUE(held("clothes/butt_under_unp", "clothes/butt_under_unp_" + n)) << "bottom " << n;
     }
   }
-  // Only a full or a dress empties these slots, so a top or bottom chosen after one would still
-  // show their pictures: they stay without pictures.
+  // Only a full or a dress empties these slots, so a top or bottom chosen after one still shows
+  // them: some fulls and dresses have pictures there.
   for (const char* slot : {"clothes/butt_unp_top", "clothes/body_back_vorot_unp", "clothes/arm_left2_back_f",
                            "clothes/body_front_unp_f_98"})
-    EXPECT_FALSE(pictures.count(slot)) << slot;
+    EXPECT_TRUE(pictures.count(slot)) << slot;
 }
 
 TEST_F(AssetPack, TintedClothesLayersArePale) {

@@ -216,7 +216,7 @@ TEST(DrpGirlStartLook, FirstRunKeepsTheIntroLaterRunsRebuild) {
   EXPECT_EQ(sk.slotColour("mk_eyes"), 0x00FF00u) << "no rebuild on the first run";
   EXPECT_EQ(sk.skin(), "4");
   EXPECT_EQ(shown(w.game(), sk, "clothes/body"), "clothes/body_ss_5");
-  EXPECT_EQ(shown(w.game(), sk, "clothes/butt"), "<empty>") << "bottom 0 with the first top";
+  EXPECT_EQ(shown(w.game(), sk, "clothes/butt"), "clothes/butt_0") << "bottom 0 with the first top";
   EXPECT_EQ(sk.slotColour("mk_hair_up"), 0x3322AAu);
 
   // Played: a bottom and a full chosen, eyes recoloured.

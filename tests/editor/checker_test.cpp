@@ -142,14 +142,14 @@ TEST(EditorChecker, WhatAValuePutsOnTheGirl) {
   EXPECT_EQ(c.wears("mk_dec_lip_top"), "mk_dec_lip_top_3");
   EXPECT_EQ(c.wears("mk_lip_top"), "");
 
-  // A top puts the bottom last applied on again (bottom 0, which has no pictures, before any).
+  // A top puts the bottom last applied on again (bottom 0 before any).
   std::vector<DressupLook> looks;
   c.e.t->forEach<oMGDLDCGirlStart>([&](oMGDLDCGirlStart& g) { looks.push_back(g.startDressup); });
   ASSERT_EQ(looks.size(), 6u);
   c.choose("top");
   c.apply(2);
   EXPECT_EQ(c.wears("clothes/body"), "clothes/body_2");
-  EXPECT_EQ(c.wears("clothes/butt"), "");
+  EXPECT_EQ(c.wears("clothes/butt"), "clothes/butt_0");
   // The presets of the start-girl tab wear that top over their own outfit's bottom; their stored
   // looks do not change.
   std::size_t k = 0;

@@ -59,4 +59,32 @@ int countNear(const engine::Image& img, int x0, int y0, int x1, int y1, Px c, in
   return n;
 }
 
+engine::Image contactSheet(const std::vector<engine::Image>& frames, int shrink) {
+  int w = 0, h = 0;
+  constexpr int kGap = 6;
+  for (const engine::Image& f : frames) {
+    w += f.width / shrink + kGap;
+    h = std::max(h, f.height / shrink);
+  }
+  engine::Image sheet(std::max(1, w), std::max(1, h));
+  std::fill(sheet.rgba.begin(), sheet.rgba.end(), 255);
+  int left = 0;
+  for (const engine::Image& f : frames) {
+    for (int y = 0; y < f.height / shrink; ++y)
+      for (int x = 0; x < f.width / shrink; ++x) {
+        int sum[4] = {};
+        for (int dy = 0; dy < shrink; ++dy)
+          for (int dx = 0; dx < shrink; ++dx) {
+            const std::uint8_t* p = f.at(x * shrink + dx, y * shrink + dy);
+            for (int c = 0; c < 4; ++c) sum[c] += p[c];
+          }
+        std::uint8_t* q = sheet.at(left + x, y);
+        for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(sum[c] / (shrink * shrink));
+        q[3] = 255;
+      }
+    left += f.width / shrink + kGap;
+  }
+  return sheet;
+}
+
 }  // namespace testing_support

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.hpp"
 #include "engine/gfx/types.hpp"
@@ -38,5 +39,9 @@ void clipBox(const engine::Image& img, int& x0, int& y0, int& x1, int& y1);
 
 // Pixels in a box [x0, x1) x [y0, y1) whose channels are each within `tol` of a colour.
 int countNear(const engine::Image& img, int x0, int y0, int x1, int y1, Px c, int tol = 12);
+
+// Frames side by side, each shrunk by a whole factor (the mean of each block of pixels), with a
+// white gap between them: a contact sheet for a look by eye.
+engine::Image contactSheet(const std::vector<engine::Image>& frames, int shrink);
 
 }  // namespace testing_support

@@ -9,10 +9,16 @@
 //     a top tier, lace or waistband, pockets, side stripes or turn-ups, ankle flares, knee socks
 //     and a belt worn over the top ("body_long", which the game never tints);
 //   full and dress: the top and bottom layers with "f_", a dress's skirt over the bodice
-//     ("butt_top"), sash or belt, overall straps and bib pocket, back bow, flower, gloves, a bag.
-//     The four full-only slots "butt_unp_top", "body_back_vorot_unp", "arm_left2_back_f" and
-//     "body_front_unp_f_98" stay without pictures: only a full or dress empties them, so a
-//     picture there would stay on over the next top;
+//     ("butt_top"), sash or belt, overall straps and bib pocket, back bow, flower, gloves, a bag;
+//     on some of them the four full-only layers: a sailor collar at the back ("body_back_vorot_unp"),
+//     a heart brooch ("body_front_unp_f_98"), a bow at the waist ("butt_unp_top") and a ribbon
+//     behind the left forearm ("arm_left2_back_f"). Only a full or dress empties those four, so
+//     they stay on over a top or bottom chosen next, as the model means them to;
+//   top 0 and bottom 0: a plain white tee and pale shorts, which the model puts on with the
+//     other half of a pair that was never chosen;
+//   the setup look alone: a lace vest trim, ankle socks and a watch on the layers that a bottom
+//     or full empties and none names ("body_under_unp_f_y", "leg_*2_back_unp_f",
+//     "arm_left2_unp_24", "arm_left2_top_24"), shown until the girl is first dressed;
 //   shoes: shoe, sole, heel, heel tab, laces or bow, boot shaft or ankle strap, the toe over the
 //     shaft with its laces or buckle;
 //   glasses: frame, arms and lens colour behind the fringe, glints and decorations in front;
@@ -1362,6 +1368,8 @@ void lipLayers(std::vector<Layer>& out, const ThingInfo& t) {
 
 // ---------------------------------------------------------------- hair
 
+// Every style stays within 530 above the girl's middle (the head's own top is at 514), so her
+// portrait keeps the whole hair even in a pose that lifts her.
 void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
   const int style = t.number % 7;  // 0 bob, 1 long, 2 ponytail, 3 pigtails, 4 bun, 5 curly, 6 wavy long
   const Rgb c = hex(0xf6f1e8);
@@ -1370,20 +1378,21 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
   out.push_back({"mk_hair_back", "mk_hair_back_" + t.text, true, {-260, -60, 260, 560}, [=](cairo_t* cr) {
                    cairo_new_path(cr);
                    if (style == 2) {
-                     ellipse(cr, 0, 380, 168, 170);
-                     capsule(cr, 150, 470, 210, 120, 52, 36);
+                     ellipse(cr, 0, 372, 168, 156);
+                     capsule(cr, 150, 440, 210, 100, 48, 34);
                    } else if (style == 3) {
-                     ellipse(cr, 0, 380, 168, 170);
+                     ellipse(cr, 0, 372, 168, 156);
                      for (int side = -1; side <= 1; side += 2) capsule(cr, side * 165, 420, side * 205, 140, 48, 34);
                    } else if (style == 4) {
-                     ellipse(cr, 0, 380, 165, 168);
-                     circlePath(cr, 0, 525, 62);
+                     // a side bun, high at the back of the head
+                     ellipse(cr, 0, 372, 165, 154);
+                     circlePath(cr, 138, 436, 52);
                    } else if (style == 5) {
                      for (int i = 0; i < 14; ++i) {
                        const double a = M_PI * (0.1 + i * 0.0615) * 1.0 + M_PI * 0.9;
                        circlePath(cr, std::cos(a) * 150, 360 + std::sin(a) * 150, 58);
                      }
-                     ellipse(cr, 0, 300, 190, 240);
+                     ellipse(cr, 0, 296, 190, 232);
                    } else {
                      cairo_move_to(cr, -150, 420);
                      cairo_curve_to(cr, -170, 560, 170, 560, 150, 420);
@@ -1407,8 +1416,8 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                    cairo_new_path(cr);
                    // cap over the head with a fringe
                    cairo_move_to(cr, -162, 300);
-                   cairo_curve_to(cr, -190, 470, -100, 540, 0, 538);
-                   cairo_curve_to(cr, 100, 540, 190, 470, 162, 300);
+                   cairo_curve_to(cr, -190, 465, -100, 528, 0, 526);
+                   cairo_curve_to(cr, 100, 528, 190, 465, 162, 300);
                    const int fringe = (t.number + t.number / 7) % 4;
                    if (fringe == 3) {  // swept to one side
                      cairo_curve_to(cr, 150, 360, 120, 400, 40, 420);
@@ -1452,7 +1461,7 @@ void hairLayers(std::vector<Layer>& out, const ThingInfo& t) {
                      else if (style == 3)
                        for (int side = -1; side <= 1; side += 2) ellipse(cr, side * 185, 280, 44, 17);
                      else
-                       ellipse(cr, 0, 548, 50, 12);
+                       ellipse(cr, 138, 390, 40, 12);
                      softFill(cr, tie, 560, 260, 2.5);
                    }});
   }
@@ -1884,6 +1893,40 @@ void fullExtras(std::vector<Layer>& out, const ThingInfo& t, bool dress) {
       softFill(cr, darker(detailC, 0.2), -14, -34, 2);
     });
   }
+  // The full-only layers, on some fulls and dresses.
+  if (!dress && i % 2 == 1)
+    add("body_back_vorot_unp", "body_back_vorot_unp_f_" + n, false, {-110, 90, 110, 200}, [=](cairo_t* cr) {
+      roundedRect(cr, -92, 104, 184, 84, 22);  // a sailor collar, seen behind the shoulders
+      softFill(cr, {1, 1, 1}, 188, 104, 2.5);
+      roundedRect(cr, -84, 114, 168, 10, 5);
+      setColor(cr, detailC);
+      cairo_fill(cr);
+    });
+  if (!dress && i % 3 == 0)
+    add("body_front_unp_f_98", "body_front_unp_f_" + n, false, {10, 70, 80, 140}, [=](cairo_t* cr) {
+      heartPathUp(cr, 44, 104, 36);  // a heart brooch on the chest
+      softFill(cr, hex(0xff6f91), 126, 84, 2);
+    });
+  if (dress && i % 3 == 2)
+    add("butt_unp_top", "butt_unp_top_f_" + n, false, {-60, -60, 60, 20}, [=](cairo_t* cr) {
+      cairo_new_path(cr);  // a bow at the front of the waist
+      cairo_move_to(cr, 0, -20);
+      cairo_curve_to(cr, -46, 8, -46, -48, 0, -20);
+      cairo_curve_to(cr, 46, 8, 46, -48, 0, -20);
+      softFill(cr, detailC, 0, -44, 2);
+      circlePath(cr, 0, -20, 9);
+      setColor(cr, darker(detailC, 0.25));
+      cairo_fill(cr);
+    });
+  if (dress && i % 4 == 1)
+    add("arm_left2_back_f", "arm_left2_back_" + n, false, {-270, -150, -170, 20}, [=](cairo_t* cr) {
+      cairo_new_path(cr);  // a ribbon tied at the wrist, trailing behind the forearm
+      cairo_move_to(cr, -118, -4);
+      cairo_curve_to(cr, -190, -20, -250, -70, -236, -138);
+      cairo_curve_to(cr, -226, -80, -176, -44, -122, -34);
+      cairo_close_path(cr);
+      softFill(cr, detailC, -4, -138, 2);
+    });
 }
 
 std::vector<Layer> thingLayers(const ThingInfo& t) {
@@ -1977,6 +2020,62 @@ std::vector<Layer> startOutfitLayers(int k) {
   bottom.kind = 1;
   bottom.patternKind = k % 2 ? 1 : 0;
   bottomLayers(out, t, bottom, "");
+  return out;
+}
+
+// Top 0 and bottom 0: a plain white tee and pale shorts.
+std::vector<Layer> basicOutfitLayers() {
+  ThingInfo t;
+  t.text = "0";
+  t.painted = false;
+  t.k = hash32(900, 0);
+  std::vector<Layer> out;
+  t.own = hex(0xfbf8fc);
+  TopStyle top;
+  top.sleeves = 2;
+  top.hem = -40;
+  topLayers(out, t, top, "");
+  t.own = hex(0xc9d6ea);
+  BottomStyle bottom;
+  bottom.kind = 1;
+  bottomLayers(out, t, bottom, "");
+  return out;
+}
+
+// What only the setup look shows, on the layers that a bottom or full empties and that no
+// operation names: the trim of a lace vest at the neckline, ankle socks and a watch.
+std::vector<Layer> setupOnlyLayers() {
+  std::vector<Layer> out;
+  out.push_back({clothes("body_under_unp_f_y"), clothes("body_under_unp_f_y"), false, {-60, 140, 60, 200},
+                 [](cairo_t* cr) {
+                   cairo_new_path(cr);
+                   cairo_move_to(cr, -46, 178);
+                   cairo_curve_to(cr, -30, 146, 30, 146, 46, 178);
+                   cairo_set_line_width(cr, 12);
+                   setColor(cr, {1, 1, 1});
+                   cairo_stroke(cr);
+                 }});
+  for (int side = -1; side <= 1; side += 2) {
+    const std::string slot = side < 0 ? "leg_left2_back_unp_f" : "leg_right2_back_unp_f";
+    out.push_back({clothes(slot), clothes(slot), false, {side * 50.0 - 36, -495, side * 50.0 + 36, -410},
+                   [side](cairo_t* cr) {
+                     capsule(cr, side * 50, -430, side * 50, -478, 25, 23);
+                     softFill(cr, {1, 1, 1}, -420, -482, 2);
+                     roundedRect(cr, side * 50 - 26, -438, 52, 10, 5);
+                     setColor(cr, hex(0xff9fc6));
+                     cairo_fill(cr);
+                   }});
+  }
+  out.push_back({clothes("arm_left2_top_24"), clothes("arm_left2_top_24"), false, {-160, -110, -80, -60},
+                 [](cairo_t* cr) {
+                   roundedRect(cr, -146, -98, 52, 22, 8);  // the watch strap
+                   softFill(cr, hex(0x8fc8ff), -76, -98, 2);
+                 }});
+  out.push_back({clothes("arm_left2_unp_24"), clothes("arm_left2_unp_24"), false, {-140, -105, -100, -68},
+                 [](cairo_t* cr) {
+                   circlePath(cr, -120, -87, 13);  // its face
+                   softFill(cr, {1, 1, 1}, -74, -100, 2.5);
+                 }});
   return out;
 }
 
@@ -2116,6 +2215,7 @@ const std::map<std::string, std::string>& setupAttachments() {
         s[p] = p;
     }
     s["clothes/body_takeup"] = "clothes/body_takeup";
+    for (const Layer& l : setupOnlyLayers()) s[l.slot] = l.att;
     s["mk_brow_l"] = "mk_brow_l_11";
     s["mk_brow_r"] = "mk_brow_r_11";
     for (int i = 1; i <= 2; ++i) s["eyelids_" + std::to_string(i)] = "eyelids_" + std::to_string(i) + "_0";
@@ -2458,6 +2558,8 @@ void addGirl(Pack& pack) {
     for (int k = 1; k <= 6; ++k)
       for (const auto& l : startOutfitLayers(k)) writeLayer(pack, state->file, state->order, l, "default");
     for (const auto& l : takeupLayers()) writeLayer(pack, state->file, state->order, l, "default");
+    for (const auto& l : basicOutfitLayers()) writeLayer(pack, state->file, state->order, l, "default");
+    for (const auto& l : setupOnlyLayers()) writeLayer(pack, state->file, state->order, l, "default");
     for (const auto& l : thingLayers(presetLips())) writeLayer(pack, state->file, state->order, l, "default");
   });
   for (WearCategory c : kWearCategories) {

@@ -1,5 +1,7 @@
 // The small skeletal animations: interstitial curtain, arrow stars, gift box with its ribbon and
 // glow, prize decorations, menu hearts, task strip and dream cloud, tag sparkles.
+// A part that is not to be seen scales to 0 (it draws nothing); in the setup pose every bone
+// rests at its own size.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -44,7 +46,7 @@ void curtain(Pack& pack) {
   s.b.bone("left", "root", -1000, 0);
   s.b.bone("right", "root", 1000, 0);
   s.b.bone("top", "root", 0, 640);
-  s.b.bone("heart", "root", 0, 0, 0, 0.01, 0.01);
+  s.b.bone("heart", "root", 0, 0);
   s.b.slot("curtain_left", "left", "curtain_left");
   s.b.slot("curtain_right", "right", "curtain_right");
   s.b.slot("valance", "top", "valance");
@@ -92,13 +94,13 @@ void curtain(Pack& pack) {
   // open: the drapes meet in the middle; close: they part again
   s.b.translate("open", "left", {{0, 0, 0}, {0.5, 780, 0}});
   s.b.translate("open", "right", {{0, 0, 0}, {0.5, -780, 0}});
-  s.b.scale("open", "heart", {{0, 0.01, 0.01}, {0.4, 0.01, 0.01}, {0.6, 1.1, 1.1}, {0.7, 1, 1}});
+  s.b.scale("open", "heart", {{0, 0, 0}, {0.4, 0, 0}, {0.6, 1.1, 1.1}, {0.7, 1, 1}});
   s.b.translate("idle_open", "left", {{0, 780, 0}, {1, 790, 0}, {2, 780, 0}});
   s.b.translate("idle_open", "right", {{0, -780, 0}, {1, -790, 0}, {2, -780, 0}});
   s.b.scale("idle_open", "heart", {{0, 1, 1}, {1, 1.08, 1.08}, {2, 1, 1}});
   s.b.translate("close", "left", {{0, 780, 0}, {0.5, 0, 0}});
   s.b.translate("close", "right", {{0, -780, 0}, {0.5, 0, 0}});
-  s.b.scale("close", "heart", {{0, 1, 1}, {0.2, 0.01, 0.01}});
+  s.b.scale("close", "heart", {{0, 1, 1}, {0.2, 0, 0}});
   s.write();
 }
 
@@ -118,11 +120,11 @@ void arrowStars(Pack& pack) {
   const double pos[][2] = {{-60, 50}, {55, 60}, {70, -30}, {-50, -55}, {5, 80}, {-80, -5}};
   for (int i = 0; i < 6; ++i) {
     const std::string bone = "star" + std::to_string(i + 1);
-    s.b.bone(bone, "root", pos[i][0] * 0.4, pos[i][1] * 0.4, 0, 0.01, 0.01);
+    s.b.bone(bone, "root", pos[i][0] * 0.4, pos[i][1] * 0.4);
     s.b.slot(bone, bone, "star");
     s.b.region("default", bone, "star", 0, 0, 40, 40, "stars_knopki/star");
     const double t0 = i * 0.05;
-    s.b.scale("animation", bone, {{0, 0.01, 0.01}, {t0, 0.01, 0.01}, {t0 + 0.2, 1.2, 1.2}, {t0 + 0.45, 0.01, 0.01}, {0.8, 0.01, 0.01}});
+    s.b.scale("animation", bone, {{0, 0, 0}, {t0, 0, 0}, {t0 + 0.2, 1.2, 1.2}, {t0 + 0.45, 0, 0}, {0.8, 0, 0}});
     s.b.translate("animation", bone, {{0, 0, 0}, {t0 + 0.45, pos[i][0] * 0.6, pos[i][1] * 0.6}});
     s.b.rotate("animation", bone, {{0, 0}, {0.8, 180}});
   }
@@ -174,7 +176,8 @@ void giftBox(Pack& pack) {
   s.b.bone("root", "", 0, 0);
   s.b.bone("box", "root", 0, -120);
   s.b.bone("lid", "box", 0, 150);
-  // the things inside are hidden by the closed animations (a timeline scales the setup pose)
+  // the things inside are hidden by the closed animations (a timeline scales the setup pose to
+  // nothing)
   s.b.bone("items", "root", 0, 250);
   const double sx[3] = {-290, 0, 290};
   for (int i = 0; i < 3; ++i) s.b.bone("place_" + std::to_string(i + 1), "items", sx[i], i == 1 ? 40 : 0);
@@ -214,7 +217,7 @@ void giftBox(Pack& pack) {
   for (const auto& a : kGiftAnims) {
     const bool open = a == "open" || a == "final" || a == "final_idle";
     if (!open) {
-      s.b.scale(a, "items", {{0, 0.01, 0.01}});
+      s.b.scale(a, "items", {{0, 0, 0}});
       s.b.translate(a, "lid", {{0, 0, 0}});
       s.b.color(a, "lid", {{0, kOpaque}});
     }
@@ -224,7 +227,7 @@ void giftBox(Pack& pack) {
   s.b.translate("open", "lid", {{0, 0, 0}, {0.3, 60, 420}});
   s.b.rotate("open", "lid", {{0, 0}, {0.3, -35}});
   s.b.color("open", "lid", {{0, kOpaque}, {0.15, kOpaque}, {0.3, kClear}});
-  s.b.scale("open", "items", {{0, 0.01, 0.01}, {0.2, 0.01, 0.01}, {0.45, 1.15, 1.15}, {0.6, 1, 1}});
+  s.b.scale("open", "items", {{0, 0, 0}, {0.2, 0, 0}, {0.45, 1.15, 1.15}, {0.6, 1, 1}});
   for (const char* a : {"final", "final_idle"}) {
     s.b.color(a, "lid", {{0, kClear}});
     s.b.translate(a, "lid", {{0, 60, 420}});
@@ -389,8 +392,8 @@ void sparksOnce(Pack& pack, const std::string& path, const std::string& imageNam
     s.b.slot(bone, bone, "spark");
     s.b.region("default", bone, "spark", 0, 0, size, size, imageName);
     const double t0 = (k % 10) * duration / 25;
-    s.b.scale("animation", bone, {{0, 0.01, 0.01}, {t0, 0.01, 0.01}, {t0 + duration * 0.3, 1.1, 1.1},
-                                  {t0 + duration * 0.6, 0.01, 0.01}, {duration, 0.01, 0.01}});
+    s.b.scale("animation", bone, {{0, 0, 0}, {t0, 0, 0}, {t0 + duration * 0.3, 1.1, 1.1},
+                                  {t0 + duration * 0.6, 0, 0}, {duration, 0, 0}});
     s.b.rotate("animation", bone, {{0, 0}, {duration, 90}});
   }
   s.write();
@@ -463,7 +466,7 @@ void taskStrip(Pack& pack) {
       cairo_fill(cr);
     }
   });
-  s.b.scale("start", "band", {{0, 0.01, 1}, {0.35, 1.08, 1}, {0.5, 1, 1}});
+  s.b.scale("start", "band", {{0, 0, 1}, {0.35, 1.08, 1}, {0.5, 1, 1}});
   s.b.scale("idle", "band", {{0, 1, 1}, {1, 1.01, 1.02}, {2, 1, 1}});
   s.write();
 }

@@ -360,7 +360,7 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/menu/albumBtn.png", 180, 180, roundButton(pal::pink, [=](cairo_t* cr, double x, double y, double s) {
             photoIcon(cr, x, y, s * 0.72);
           }));
-  picture(pack, "sprites/menu/receivedCollectiblesBtn.png", 180, 180, roundButton(pal::mint, [=](cairo_t* cr, double x, double y, double s) {
+  picture(pack, "sprites/menu/receivedCollectiblesBtn.png", 90, 90, roundButton(pal::mint, [=](cairo_t* cr, double x, double y, double s) {
             hangerIcon(cr, x, y, s * 0.7, white);
           }));
   picture(pack, "sprites/menu/bar.png", 800, 150, [](cairo_t* cr, int w, int h) {
@@ -396,7 +396,8 @@ void addUiPictures(Pack& pack) {
     roundedRect(cr, 1, 1, w - 2, h - 2, (w - 2) / 2.0);
     fillVertical(cr, 0, h, lighter(pal::violet, 0.3), pal::violet);
   });
-  picture(pack, "sprites/menu/Prize/gw_coin.png", 80, 80, [](cairo_t* cr, int w, int h) {
+  // A flying coin: small enough that a payout reads as a stream of coins over the photo.
+  picture(pack, "sprites/menu/Prize/gw_coin.png", 30, 30, [](cairo_t* cr, int w, int h) {
     coin(cr, w / 2.0, h / 2.0 - 2, w * 0.45);
   });
   picture(pack, "sprites/menu/Prize/bigcoin_shadow.png", 130, 130, [](cairo_t* cr, int w, int h) {
@@ -514,16 +515,19 @@ void addUiPictures(Pack& pack) {
   picture(pack, "sprites/menu/shopBtnIcons/coin_for_choice_icon.png", 60, 60, [](cairo_t* cr, int w, int h) {
     coin(cr, w / 2.0, h / 2.0 - 1, w * 0.44);
   });
-  picture(pack, "sprites/menu/shopBtnIcons/gw_plus.png", 52, 52, [](cairo_t* cr, int w, int h) {
-    glossyCircle(cr, w / 2.0, h / 2.0, w / 2.0 - 2, hex(0x5fd38a));
-    cairo_set_line_width(cr, w * 0.13);
+  // The shop tile draws the plus at its centre: the picture is the tile's size with the plus
+  // in its top-left corner, across from the coin, so the category icon stays in sight.
+  picture(pack, "sprites/menu/shopBtnIcons/gw_plus.png", 130, 130, [](cairo_t* cr, int, int) {
+    const double cx = 27, cy = 27, r = 20;
+    glossyCircle(cr, cx, cy, r, hex(0x5fd38a));
+    cairo_set_line_width(cr, r * 0.26);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     setColor(cr, {1, 1, 1});
     cairo_new_path(cr);
-    cairo_move_to(cr, w * 0.3, h / 2.0);
-    cairo_line_to(cr, w * 0.7, h / 2.0);
-    cairo_move_to(cr, w / 2.0, h * 0.3);
-    cairo_line_to(cr, w / 2.0, h * 0.7);
+    cairo_move_to(cr, cx - r * 0.42, cy);
+    cairo_line_to(cr, cx + r * 0.42, cy);
+    cairo_move_to(cr, cx, cy - r * 0.42);
+    cairo_line_to(cr, cx, cy + r * 0.42);
     cairo_stroke(cr);
   });
   picture(pack, "sprites/menu/shopMonetize/shop_bg_1.png", 720, 300, framePanel(pal::sky, hex(0xeef7ff)));
@@ -609,13 +613,15 @@ void addUiPictures(Pack& pack) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, blue, 5);
     globeIcon(cr, 52, h / 2.0 - 2, 30);
   });
-  picture(pack, "sprites/parental/rate.png", 440, 110, [=](cairo_t* cr, int w, int h) {
+  // The rate and other-games buttons are wide enough for their labels between the icon and
+  // the right end.
+  picture(pack, "sprites/parental/rate.png", 520, 110, [=](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, orange, 5);
     starPath(cr, 52, h / 2.0 - 2, 30, 13);
     setColor(cr, pal::lemon);
     cairo_fill(cr);
   });
-  picture(pack, "sprites/parental/otherGames.png", 440, 110, [=](cairo_t* cr, int w, int h) {
+  picture(pack, "sprites/parental/otherGames.png", 520, 110, [=](cairo_t* cr, int w, int h) {
     glossyPanel(cr, 3, 3, w - 6, h - 6, (h - 6) / 2.0, pal::violet, 5);
     roundedRect(cr, 22, h / 2.0 - 22, 64, 40, 18);
     setColor(cr, white);
@@ -703,8 +709,11 @@ void addUiPictures(Pack& pack) {
             cairo_restore(cr);
           }));
   picture(pack, "sprites/miniGames/dressup/main/backRoom.png", 820, 1400, [](cairo_t* cr, int w, int h) {
-    // wall with a big arched window (transparent) in which the level background shows
-    const double wx = 140, wy = 120, ww = w - 280, wh = 700;
+    // wall with a big arched window (transparent) in which the level background shows; the
+    // floor meets the wall 87 units below the picture's middle, just behind the carpet that the
+    // dress-up screen lays under the girl's feet
+    const double floorTop = h / 2.0 + 87;
+    const double wx = 140, wy = 120, ww = w - 280, wh = floorTop - 170;
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, wx, wy + wh);
@@ -713,11 +722,11 @@ void addUiPictures(Pack& pack) {
     cairo_line_to(cr, wx + ww, wy + wh);
     cairo_close_path(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    fillVertical(cr, 0, h * 0.72, hex(0xffeaf4), hex(0xf9d3e8), 1.0, true);
+    fillVertical(cr, 0, floorTop, hex(0xffeaf4), hex(0xf9d3e8), 1.0, true);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_new_path(cr);
     // wallpaper dots
-    for (int y = 20; y < 920; y += 60)
+    for (int y = 20; y < floorTop - 30; y += 60)
       for (int x = 20 + (y / 60 % 2) * 30; x < w; x += 60) {
         if (x > wx - 10 && x < wx + ww + 10 && y > wy - 10 && y < wy + wh + 10) continue;
         heartPath(cr, x, y, 14);
@@ -756,18 +765,18 @@ void addUiPictures(Pack& pack) {
       fillVertical(cr, 0, wy + wh, lighter(pal::violet, 0.45), lighter(pal::violet, 0.15));
     }
     // floor
-    cairo_rectangle(cr, 0, h * 0.72, w, h * 0.28);
-    fillVertical(cr, h * 0.72, h, hex(0xf6d7b0), hex(0xe8b987));
+    cairo_rectangle(cr, 0, floorTop, w, h - floorTop);
+    fillVertical(cr, floorTop, h, hex(0xf6d7b0), hex(0xe8b987));
     for (int i = 0; i < 8; ++i) {
       cairo_new_path(cr);
-      cairo_move_to(cr, i * 100.0 - 20, h * 0.72);
+      cairo_move_to(cr, i * 100.0 - 20, floorTop);
       cairo_line_to(cr, i * 140.0 - 300, h);
       cairo_set_line_width(cr, 3);
       setColor(cr, hex(0xd9a571), 0.5);
       cairo_stroke(cr);
     }
-    cairo_rectangle(cr, 0, h * 0.72 - 14, w, 18);
-    fillVertical(cr, h * 0.72 - 14, h * 0.72 + 4, {1, 1, 1}, hex(0xf1d9e6));
+    cairo_rectangle(cr, 0, floorTop - 14, w, 18);
+    fillVertical(cr, floorTop - 14, floorTop + 4, {1, 1, 1}, hex(0xf1d9e6));
   });
   picture(pack, "sprites/miniGames/dressup/main/backRoomCarpet.png", 560, 150, [](cairo_t* cr, int w, int h) {
     cairo_save(cr);
