@@ -12,6 +12,7 @@ namespace engine {
 struct SpriteStore::Entry {
   std::uint32_t generation = 0;
   bool alive = false;
+  PictureKind kind = PictureKind::Picture;
   SpriteInfo info;
   std::vector<Image> frames;
   std::vector<TextureHandle> textures;  // kNoTexture until first drawn
@@ -65,6 +66,7 @@ SpriteId SpriteStore::add(std::vector<Image> frames, float xorigin, float yorigi
   Entry& e = *entries_[index];
   ++e.generation;  // a reused slot never hands out an id it had before
   e.alive = true;
+  e.kind = PictureKind::Picture;
   e.info = SpriteInfo{};
   e.info.width = frames[0].width;
   e.info.height = frames[0].height;
@@ -163,6 +165,21 @@ void SpriteStore::remove(SpriteId id) {
 }
 
 std::size_t SpriteStore::liveCount() const { return liveCount_; }
+
+void SpriteStore::setKind(SpriteId id, PictureKind kind) {
+  if (Entry* e = live(id)) e->kind = kind;
+}
+
+SpriteUsage SpriteStore::usage() const {
+  SpriteUsage u;
+  for (const auto& e : entries_) {
+    if (!e || !e->alive) continue;
+    const auto k = static_cast<std::size_t>(e->kind);
+    ++u.sprites[k];
+    for (const Image& f : e->frames) u.cpuBytes[k] += f.rgba.capacity();
+  }
+  return u;
+}
 
 const SpriteInfo* SpriteStore::info(SpriteId id) const {
   const Entry* e = live(id);

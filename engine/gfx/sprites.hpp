@@ -32,6 +32,17 @@ struct SpriteInfo {
   int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
 };
 
+// What a sprite's pictures are, for the memory report: pictures of the package and the screen,
+// text pictures, the region images of skeletons.
+enum class PictureKind : std::uint8_t { Picture, Text, Skeleton };
+constexpr int kPictureKinds = 3;
+
+// How many sprites there are of each kind and the bytes their CPU pictures hold.
+struct SpriteUsage {
+  std::size_t sprites[kPictureKinds] = {};
+  std::size_t cpuBytes[kPictureKinds] = {};
+};
+
 class SpriteStore {
 public:
   explicit SpriteStore(Renderer& renderer);
@@ -55,6 +66,8 @@ public:
   // Deleting a stale id does nothing.
   void remove(SpriteId id);
   std::size_t liveCount() const;
+  void setKind(SpriteId id, PictureKind kind);
+  SpriteUsage usage() const;
 
   const SpriteInfo* info(SpriteId id) const;  // nullptr when stale
   void setOrigin(SpriteId id, float x, float y);

@@ -198,6 +198,31 @@ public:
   }
   std::size_t liveTextureCount() const override { return textures_.size(); }
 
+  TextureUsage textureUsage() const override {
+    TextureUsage u;
+    auto bytes = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; };
+    u.targets = 1;
+    u.targetBytes = bytes(surface_.w, surface_.h);
+    for (const auto& [h, t] : textures_) {
+      if (t.onPage()) {
+        ++u.pagePictures;
+        u.pagePictureBytes += bytes(t.w, t.h);
+      } else if (t.target) {
+        ++u.targets;
+        u.targetBytes += bytes(t.w, t.h);
+      } else {
+        ++u.textures;
+        u.textureBytes += bytes(t.w, t.h);
+      }
+    }
+    for (SDL_Texture* page : pages_)
+      if (page) {
+        ++u.pages;
+        u.pageBytes += bytes(atlas_->pageSize(), atlas_->pageSize());
+      }
+    return u;
+  }
+
   void setTarget(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
