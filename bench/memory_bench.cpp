@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,28 @@ double residentBytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
+// The resident bytes of mapped files (code and data of the program and its libraries, the
+// driver's among them), from the kernel's map of the process.
+double fileBackedBytes() {
+  std::ifstream in("/proc/self/smaps");
+  std::string line;
+  bool file = false;
+  double kb = 0;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string range, perms, offset, dev, inode, path;
+    words >> range >> perms;
+    if (range.find('-') != std::string::npos && perms.size() == 4 && range.back() != ':') {
+      // "start-end perms offset dev inode [path]"
+      words >> offset >> dev >> inode >> path;
+      file = !path.empty() && path[0] == '/';
+    } else if (file && range == "Rss:") {
+      kb += std::stod(perms);
+    }
+  }
+  return kb * 1024;
+}
+
 // The peak resident memory since the last reset, in bytes (the kernel's high-water mark).
 double peakResidentBytes() {
   std::ifstream in("/proc/self/status");
@@ -84,6 +107,7 @@ struct Row {
   double skeletons = 0;
   double sounds = 0;
   double heapFree = 0;
+  double files = 0;
   std::size_t sprites = 0, liveTextures = 0, pageCount = 0, soundCount = 0, fonts = 0;
   double known() const {
     return pictures + textPictures + skeletonImages + textures + targets + pages + skeletons + sounds;
@@ -121,20 +145,21 @@ Row measure(Game& game, const std::string& room) {
   r.soundCount = a.sounds + a.streams;
   if (game.globals.textRenderer) r.fonts += game.globals.textRenderer->openFonts();
   r.heapFree = static_cast<double>(mallinfo2().fordblks);
+  r.files = fileBackedBytes();
   return r;
 }
 
 void printTable(const std::vector<Row>& rows, double peak, const char* backend) {
   std::printf("\nResident memory over the road (%s), MB\n", backend);
-  std::printf("%-15s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s | %6s | %5s %5s %4s\n",
+  std::printf("%-15s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s %5s | %6s | %5s %5s %4s\n",
               "after", "RSS", "pics", "skelim", "all", "own", "targs", "pages", "use", "fx", "skel",
-              "texts", "fnt", "sound", "other", "heapfr", "sprs", "texn", "sndn");
+              "texts", "fnt", "sound", "other", "files", "heapfr", "sprs", "texn", "sndn");
   for (const Row& r : rows)
-    std::printf("%-15s %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f | %6.1f | %5zu %5zu %4zu\n",
+    std::printf("%-15s %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f %5.1f | %6.1f | %5zu %5zu %4zu\n",
                 r.room.c_str(), r.rss / kMb, r.pictures / kMb, r.skeletonImages / kMb,
                 r.allTextures() / kMb, r.textures / kMb, r.targets / kMb, r.pages / kMb,
                 100 * r.pageUse, r.effectCache / kMb, r.skeletons / kMb, r.texts() / kMb, r.fonts,
-                r.sounds / kMb, (r.rss - r.known()) / kMb, r.heapFree / kMb, r.sprites,
+                r.sounds / kMb, (r.rss - r.known()) / kMb, r.files / kMb, r.heapFree / kMb, r.sprites,
                 r.liveTextures, r.soundCount);
   std::printf("peak %.1f MB\n"
               "pics: decoded pictures kept on the CPU side; skelim: the same of skeleton images;\n"
@@ -142,8 +167,9 @@ void printTable(const std::vector<Row>& rows, double peak, const char* backend) 
               "targets, atlas pages (use: share of a page's texels its pictures take); fx: converted\n"
               "and masked pictures among them; skel: skeleton data; texts: text pictures (CPU) and\n"
               "rendered texts (textures), fnt: fonts open; sound: decoded sounds and voices;\n"
-              "other: RSS minus all these (code, libraries, the driver, the heap's own); heapfr: heap\n"
-              "memory free but kept by the allocator; counts of sprites, textures and sounds.\n\n",
+              "other: RSS minus all these (code, libraries, the driver, the heap's own), of which\n"
+              "files: mapped files (the program, its libraries, the driver); heapfr: heap memory free\n"
+              "in the allocator (resident or not); counts of sprites, textures and sounds.\n\n",
               peak / kMb);
   std::fflush(stdout);
 }

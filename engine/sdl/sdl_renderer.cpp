@@ -994,7 +994,7 @@ private:
   SDL_Texture* white_ = nullptr;
   // Atlas pages (accelerated renderers only): the layout, each page's texture (nullptr once
   // given back) and the white texels untextured draws take.
-  static constexpr int kAtlasPage = 2048;
+  static constexpr int kAtlasPage = 1024;
   static constexpr int kAtlasGutter = 2;
   std::optional<AtlasPacker> atlas_;
   std::vector<SDL_Texture*> pages_;

@@ -491,7 +491,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const Files& files, Sprit
   std::vector<SpriteId> loaded;
   ImageLoader loader = [&](const std::string& imageRel) {
     LoadedImage image;
-    image.sprite = sprites.loadPng(files, imageRel);
+    image.sprite = sprites.loadPngDeferred(files, imageRel);
     sprites.setKind(image.sprite, PictureKind::Skeleton);
     if (const SpriteInfo* info = sprites.info(image.sprite)) {
       image.width = info->width;
