@@ -1036,6 +1036,11 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
     if (!r) say(log, std::string("video: no accelerated renderer (") + SDL_GetError() + "), using software");
   }
   if (!r) {
+    // The software renderer draws into the window's own surface: without this SDL would put that
+    // surface on a texture of a GL renderer, loading the whole GL driver (with a software driver,
+    // its compiler: tens of megabytes) to show what was drawn without it. The environment's
+    // setting still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     name = "sdl-software";
   }
