@@ -5,7 +5,7 @@
 // by kind: decoded pictures on the CPU side (package pictures, text pictures, skeleton images),
 // textures (pictures of their own, render targets, atlas pages), skeleton data, sounds and
 // voices, and the rest; at the end the peak over the road. Run it alone
-// (--benchmark_filter=BM_RoadMemory) under `xvfb-run -a -s "-screen 0 1280x1024x24"`; without
+// (--benchmark_filter=BM_RoadMemory/1; /2 plays the road twice) under `xvfb-run -a -s "-screen 0 1280x1024x24"`; without
 // a display it plays on the software canvas. GAME_BENCH_PACKAGE names another asset pack.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -268,39 +268,42 @@ void BM_RoadMemory(benchmark::State& state) {
 
     game.start(0);
     stop("rm_menu");
-    // A level of the first series, asked for every category but the one-piece ones.
-    Globals& g = game.globals;
-    int seria = -1, index = -1;
-    game.forEach<oMenuSeriaBtn>([&](oMenuSeriaBtn& t) {
-      if (seria < 0 && t.state == oMenuSeriaBtn::kActive) seria = t.seria, index = t.index;
-    });
-    if (auto it = g.levelsData.find(levelKey(seria, index)); it != g.levelsData.end()) {
-      for (WearCategory c : kWearCategories)
-        it->second.finishDressup.things[scDrpGirlGetCategoryName(c)] =
-            c == WearCategory::full || c == WearCategory::dress ? LookValue(kNone) : LookValue(true);
+    // The road, the first menu's visit aside.
+    for (std::int64_t round = 0; round < state.range(0); ++round) {
+      // A level of the first series, asked for every category but the one-piece ones.
+      Globals& g = game.globals;
+      int seria = -1, index = -1;
+      game.forEach<oMenuSeriaBtn>([&](oMenuSeriaBtn& t) {
+        if (seria < 0 && t.state == oMenuSeriaBtn::kActive) seria = t.seria, index = t.index;
+      });
+      if (auto it = g.levelsData.find(levelKey(seria, index)); it != g.levelsData.end()) {
+        for (WearCategory c : kWearCategories)
+          it->second.finishDressup.things[scDrpGirlGetCategoryName(c)] =
+              c == WearCategory::full || c == WearCategory::dress ? LookValue(kNone) : LookValue(true);
+      }
+      game.forEach<oMenuSeriaBtn>([&](oMenuSeriaBtn& t) {
+        if (t.seria == seria && t.index == index) t.event_user(oMenuSeriaBtn::kTapEvent);
+      });
+      stop("rMgDressupTask");
+      ok = road.act<oDrpTaskNextBtn>() && ok;
+      stop("rMgDressupMain");
+      road.dress();
+      road.frames(60);
+      rows.push_back(measure(game, "photo"));
+      if (auto* btn = game.first<oDrpMainPhotoNextBtn>()) btn->event_user(oButtonParrent::kActionEvent);
+      stop("rMgDressupPrize");
+      road.frames(240);  // the prize's sequence
+      room_goto_ext(game, "rm_menu", kEffectCrossFade, true);
+      stop("rm_menu");
+      ok = road.act<obj_btnShop>() && ok;
+      stop("rm_shop");
+      ok = road.act<obj_shopBtnBack>() && ok;
+      stop("rm_menu");
+      ok = road.act<oMenuAlbumBtn>() && ok;
+      stop("rAlbum");
+      ok = road.act<oAlbumBackBtn>() && ok;
+      stop("rm_menu");
     }
-    game.forEach<oMenuSeriaBtn>([&](oMenuSeriaBtn& t) {
-      if (t.seria == seria && t.index == index) t.event_user(oMenuSeriaBtn::kTapEvent);
-    });
-    stop("rMgDressupTask");
-    ok = road.act<oDrpTaskNextBtn>() && ok;
-    stop("rMgDressupMain");
-    road.dress();
-    road.frames(60);
-    rows.push_back(measure(game, "photo"));
-    if (auto* btn = game.first<oDrpMainPhotoNextBtn>()) btn->event_user(oButtonParrent::kActionEvent);
-    stop("rMgDressupPrize");
-    road.frames(240);  // the prize's sequence
-    room_goto_ext(game, "rm_menu", kEffectCrossFade, true);
-    stop("rm_menu");
-    ok = road.act<obj_btnShop>() && ok;
-    stop("rm_shop");
-    ok = road.act<obj_shopBtnBack>() && ok;
-    stop("rm_menu");
-    ok = road.act<oMenuAlbumBtn>() && ok;
-    stop("rAlbum");
-    ok = road.act<oAlbumBackBtn>() && ok;
-    stop("rm_menu");
 
     const double peak = peakResidentBytes();
     printTable(rows, peak, backend);
@@ -308,10 +311,11 @@ void BM_RoadMemory(benchmark::State& state) {
     state.counters["peak_mb"] = peak / kMb;
     state.counters["menu_first_mb"] = rows[1].rss / kMb;
     state.counters["dressup_mb"] = rows[3].rss / kMb;
-    state.counters["menu_after_dressup_mb"] = rows[7].rss / kMb;
+    state.counters["menu_after_dressup_mb"] = rows[6].rss / kMb;
     state.counters["menu_last_mb"] = rows.back().rss / kMb;
   }
 }
-BENCHMARK(BM_RoadMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+// The road once, and twice in a row (what stays after the first time stays the same).
+BENCHMARK(BM_RoadMemory)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
