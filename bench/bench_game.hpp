@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -33,6 +34,13 @@ struct SaveDir {
   SaveDir& operator=(const SaveDir&) = delete;
 };
 
+// The asset pack: the build tree's, or the one GAME_BENCH_PACKAGE names (to run an older build
+// of the benchmark on the pack it was built with).
+inline std::filesystem::path packageDir() {
+  const char* p = std::getenv("GAME_BENCH_PACKAGE");
+  return p && *p ? std::filesystem::path(p) : std::filesystem::path(GAME_PACKAGE_DIR);
+}
+
 // The game's reference area on the null renderer (0), the software canvas (1) or a hidden window
 // with the accelerated renderer as the game takes it (2; null when there is no display).
 inline std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
@@ -49,7 +57,7 @@ inline std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
 // The game, not started, on the build tree's package with the game's fonts, on 2026-06-15 12:00.
 inline std::unique_ptr<Game> makeGame(const SaveDir& save, std::unique_ptr<engine::Renderer> renderer) {
   engine::EngineServices s;
-  s.files = std::make_unique<engine::Files>(GAME_PACKAGE_DIR, save.path);
+  s.files = std::make_unique<engine::Files>(packageDir(), save.path);
   s.clock = std::make_unique<engine::FixedClock>(engine::dateCreate(2026, 6, 15, 12, 0, 0));
   s.renderer = std::move(renderer);
   s.fonts = engine::makeSdlFontEngine();

@@ -33,6 +33,13 @@ struct PlayId {
 };
 constexpr PlayId kNoPlay{};
 
+// What a backend holds of sounds (the memory report): loaded sounds and opened streams, and
+// the bytes of their decoded samples.
+struct AudioUsage {
+  std::size_t sounds = 0, soundBytes = 0;
+  std::size_t streams = 0, streamBytes = 0;
+};
+
 class Audio {
 public:
   virtual ~Audio() = default;
@@ -74,6 +81,7 @@ public:
   // Called once per game frame. The null backend's clock advances 1/60 s; a device ignores it.
   virtual void advanceFrame() {}
   virtual int voiceCount() const = 0;
+  virtual AudioUsage usage() const { return {}; }
 };
 
 // The null backend with `voices` voices. `lengthOf` tells a file's length in seconds

@@ -48,6 +48,11 @@ public:
     for (Slot& s : slots_)
       if (s.alive) f(s.sound);
   }
+  template <class F>
+  void each(F f) const {
+    for (const Slot& s : slots_)
+      if (s.alive) f(s.sound);
+  }
 
 private:
   struct Slot {

@@ -1,5 +1,7 @@
 #include "engine/core/engine.hpp"
 
+#include "engine/platform/memory.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,6 +36,7 @@ Engine::Engine(EngineServices services)
                                     : std::make_unique<MemoryClipboard>()),
       windowSizer_(services.window ? std::move(services.window) : std::make_unique<VirtualWindow>()),
       random_(profile_.seed) {
+  keepHeapSmall();
   slots_.emplace_back();  // index 0 is "none"
   if (!analytics_) analytics_ = std::make_unique<SimulatedAnalytics>(files_.get(), clock_.get());
   if (!messageBox_) messageBox_ = std::make_unique<NullMessageBox>();
@@ -425,6 +428,10 @@ void Engine::runFrame() {
 
   // The audio clock of the null backend moves with the frames.
   audio_->advanceFrame();
+  // Pictures not used for a while give back their pixels and textures, and once a second the
+  // heap hands what is free back to the system (next to nothing to do when nothing was freed).
+  graphics_->sprites().endFrame(frame_);
+  if (frame_ % kRoomSpeed == 0) returnFreeMemory();
 }
 
 void Engine::drawPhase() {

@@ -95,6 +95,16 @@ Graphics::Graphics(std::unique_ptr<Renderer> renderer, std::unique_ptr<FontEngin
 
 Graphics::~Graphics() { clearCaches(); }
 
+Graphics::CacheUsage Graphics::cacheUsage() const {
+  CacheUsage u;
+  auto bytes = [](const Impl::Cached& c) { return static_cast<std::size_t>(c.w) * static_cast<std::size_t>(c.h) * 4; };
+  for (const auto& [k, c] : impl_->text) ++u.texts, u.textBytes += bytes(c);
+  for (const auto& [k, c] : impl_->grey) ++u.effects, u.effectBytes += bytes(c);
+  for (const auto& [k, c] : impl_->masked) ++u.effects, u.effectBytes += bytes(c);
+  for (const auto& f : impl_->fonts) u.fonts += f ? 1 : 0;
+  return u;
+}
+
 void Graphics::clearCaches() {
   for (auto& [k, c] : impl_->text) renderer_->destroyTexture(c.tex);
   for (auto& [k, c] : impl_->grey) renderer_->destroyTexture(c.tex);

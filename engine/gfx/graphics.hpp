@@ -141,6 +141,14 @@ public:
 
   // Textures the effects and text keep for reuse (for tests and leak checks).
   std::size_t cachedTextureCount() const;
+  // What those caches hold (the memory report): rendered texts and converted or masked
+  // pictures, with their bytes at 4 per texel; and the fonts opened for drawn texts.
+  struct CacheUsage {
+    std::size_t texts = 0, textBytes = 0;
+    std::size_t effects = 0, effectBytes = 0;
+    std::size_t fonts = 0;
+  };
+  CacheUsage cacheUsage() const;
   void clearCaches();
 
 private:

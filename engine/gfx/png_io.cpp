@@ -44,6 +44,15 @@ std::optional<Image> loadImageFile(const std::filesystem::path& path) {
   return finishRead(image);
 }
 
+std::optional<std::pair<int, int>> pngFileSize(const std::filesystem::path& path) {
+  png_image image = blankImage();
+  const bool ok = png_image_begin_read_from_file(&image, path.c_str()) != 0;
+  const std::pair<int, int> size{static_cast<int>(image.width), static_cast<int>(image.height)};
+  png_image_free(&image);
+  if (!ok || size.first <= 0 || size.second <= 0) return std::nullopt;
+  return size;
+}
+
 std::optional<Image> loadImage(const Files& files, std::string_view rel) {
   auto path = files.resolveRead(rel);
   if (!path) return std::nullopt;

@@ -28,6 +28,16 @@ struct DrawRecord {
   RectF bounds;     // of the vertices
 };
 
+// What a backend's textures hold, in bytes at 4 per texel (the memory report): pictures with a
+// texture of their own, render targets (the application surface included), and shared atlas
+// pages with the bytes of the pictures placed on them.
+struct TextureUsage {
+  std::size_t textures = 0, textureBytes = 0;
+  std::size_t targets = 0, targetBytes = 0;
+  std::size_t pages = 0, pageBytes = 0;
+  std::size_t pagePictures = 0, pagePictureBytes = 0;
+};
+
 class Renderer {
 public:
   virtual ~Renderer() = default;
@@ -52,6 +62,7 @@ public:
   virtual void destroyTexture(TextureHandle t) = 0;
   virtual bool textureSize(TextureHandle t, int* w, int* h) const = 0;
   virtual std::size_t liveTextureCount() const = 0;
+  virtual TextureUsage textureUsage() const { return {}; }
 
   // Where drawing goes: a render target, kNoTexture for the application surface, or
   // kWindowTarget for the window itself.

@@ -12,9 +12,19 @@ namespace engine {
 struct SpriteStore::Entry {
   std::uint32_t generation = 0;
   bool alive = false;
+  PictureKind kind = PictureKind::Picture;
   SpriteInfo info;
-  std::vector<Image> frames;
+  std::vector<Image> frames;            // without pixels while given back
   std::vector<TextureHandle> textures;  // kNoTexture until first drawn
+  // The package file the pixels can be read from again (empty: they are kept), the number of
+  // frames its strip holds, whether the pixels are there, and when they and each texture were
+  // last used.
+  std::filesystem::path source;
+  int stripFrames = 1;
+  bool hasPixels = true;
+  bool pixelsAsked = false;      // frameImage was called since they were last read
+  std::uint64_t pixelsUsed = 0;  // read or asked for
+  std::vector<std::uint64_t> drawn;
 };
 
 namespace {
@@ -65,6 +75,7 @@ SpriteId SpriteStore::add(std::vector<Image> frames, float xorigin, float yorigi
   Entry& e = *entries_[index];
   ++e.generation;  // a reused slot never hands out an id it had before
   e.alive = true;
+  e.kind = PictureKind::Picture;
   e.info = SpriteInfo{};
   e.info.width = frames[0].width;
   e.info.height = frames[0].height;
@@ -74,6 +85,12 @@ SpriteId SpriteStore::add(std::vector<Image> frames, float xorigin, float yorigi
   e.info.speed = speed;
   tightBounds(frames, e.info);
   e.textures.assign(frames.size(), kNoTexture);
+  e.drawn.assign(frames.size(), 0);
+  e.source.clear();
+  e.stripFrames = static_cast<int>(frames.size());
+  e.hasPixels = true;
+  e.pixelsAsked = false;
+  e.pixelsUsed = now_;
   e.frames = std::move(frames);
   ++liveCount_;
   return SpriteId{index, e.generation};
@@ -89,20 +106,113 @@ const SpriteStore::Entry* SpriteStore::live(SpriteId id) const {
   return const_cast<SpriteStore*>(this)->live(id);
 }
 
+std::filesystem::path SpriteStore::packageSource(const Files& files, std::string_view rel) {
+  if (files.existsInSave(rel) || !files.existsInPackage(rel)) return {};
+  return files.packageRoot() / std::filesystem::path(std::string(rel));
+}
+
 SpriteId SpriteStore::loadPng(const Files& files, std::string_view rel, float xorigin,
                               float yorigin) {
   auto img = loadImage(files, rel);
   if (!img) return kNoSprite;
   std::vector<Image> frames;
   frames.push_back(std::move(*img));
-  return add(std::move(frames), xorigin, yorigin, 1);
+  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  if (Entry* e = live(id)) e->source = packageSource(files, rel);
+  return id;
+}
+
+SpriteId SpriteStore::loadPngDeferred(const Files& files, std::string_view rel) {
+  std::filesystem::path source = packageSource(files, rel);
+  if (source.empty()) return loadPng(files, rel);
+  const auto size = pngFileSize(source);
+  if (!size) return kNoSprite;
+  // A frame of the right size without pixels: the collision box is the whole frame.
+  std::vector<Image> frames;
+  frames.emplace_back(1, 1);
+  const SpriteId id = add(std::move(frames), 0, 0, 1);
+  Entry* e = live(id);
+  if (!e) return kNoSprite;
+  e->frames[0].width = e->info.width = size->first;
+  e->frames[0].height = e->info.height = size->second;
+  e->info.bboxLeft = e->info.bboxTop = 0;
+  e->info.bboxRight = size->first - 1;
+  e->info.bboxBottom = size->second - 1;
+  e->source = std::move(source);
+  dropPixels(*e);
+  return id;
 }
 
 SpriteId SpriteStore::loadStrip(const Files& files, std::string_view rel, int frames,
                                 float xorigin, float yorigin, float speed) {
   auto img = loadImage(files, rel);
   if (!img) return kNoSprite;
-  return fromStrip(*img, frames, xorigin, yorigin, speed);
+  const SpriteId id = fromStrip(*img, frames, xorigin, yorigin, speed);
+  if (Entry* e = live(id)) e->source = packageSource(files, rel);
+  return id;
+}
+
+namespace {
+
+// The frames of a strip image (all of it for one frame); false when it does not divide.
+bool cutStrip(const Image& strip, int frames, std::vector<Image>& out) {
+  out.clear();
+  if (frames <= 0 || strip.empty() || strip.width % frames != 0) return false;
+  const int fw = strip.width / frames;
+  out.reserve(static_cast<std::size_t>(frames));
+  for (int i = 0; i < frames; ++i) {
+    Image f(fw, strip.height);
+    for (int y = 0; y < strip.height; ++y)
+      std::memcpy(f.at(0, y), strip.at(i * fw, y), static_cast<std::size_t>(fw) * 4);
+    out.push_back(std::move(f));
+  }
+  return true;
+}
+
+}  // namespace
+
+void SpriteStore::dropPixels(Entry& e) {
+  for (Image& f : e.frames) std::vector<std::uint8_t>().swap(f.rgba);
+  e.hasPixels = false;
+  e.pixelsAsked = false;
+}
+
+void SpriteStore::readPixels(Entry& e) {
+  if (e.hasPixels) return;
+  e.hasPixels = true;
+  std::vector<Image> frames;
+  auto img = loadImageFile(e.source);
+  bool ok = img && img->height == e.info.height && img->width == e.info.width * e.stripFrames;
+  if (ok && e.stripFrames == 1)
+    frames.push_back(std::move(*img));
+  else if (ok)
+    ok = cutStrip(*img, e.stripFrames, frames);
+  ok = ok && frames.size() == e.frames.size();
+  if (!ok) {
+    // The file is gone or changed: the frames stay, transparent, and are kept from now on.
+    e.source.clear();
+    for (Image& f : e.frames) f = Image(e.info.width, e.info.height);
+    return;
+  }
+  e.frames = std::move(frames);
+}
+
+void SpriteStore::endFrame(std::uint64_t frame) {
+  now_ = frame;
+  if (frame % 30 != 0) return;
+  for (std::size_t i = 1; i < entries_.size(); ++i) {
+    Entry* e = entries_[i].get();
+    if (!e || !e->alive || e->source.empty()) continue;
+    for (std::size_t f = 0; f < e->textures.size(); ++f) {
+      TextureHandle& t = e->textures[f];
+      if (t != kNoTexture && frame - e->drawn[f] > kTextureIdleFrames) {
+        byTexture_.erase(t);
+        renderer_.destroyTexture(t);
+        t = kNoTexture;
+      }
+    }
+    if (e->hasPixels && frame - e->pixelsUsed > kPixelsIdleFrames) dropPixels(*e);
+  }
 }
 
 SpriteId SpriteStore::fromImages(std::vector<Image> frames, float xorigin, float yorigin,
@@ -112,16 +222,8 @@ SpriteId SpriteStore::fromImages(std::vector<Image> frames, float xorigin, float
 
 SpriteId SpriteStore::fromStrip(const Image& strip, int frames, float xorigin, float yorigin,
                                 float speed) {
-  if (frames <= 0 || strip.empty() || strip.width % frames != 0) return kNoSprite;
-  const int fw = strip.width / frames;
   std::vector<Image> out;
-  out.reserve(static_cast<std::size_t>(frames));
-  for (int i = 0; i < frames; ++i) {
-    Image f(fw, strip.height);
-    for (int y = 0; y < strip.height; ++y)
-      std::memcpy(f.at(0, y), strip.at(i * fw, y), static_cast<std::size_t>(fw) * 4);
-    out.push_back(std::move(f));
-  }
+  if (!cutStrip(strip, frames, out)) return kNoSprite;
   return add(std::move(out), xorigin, yorigin, speed);
 }
 
@@ -164,6 +266,21 @@ void SpriteStore::remove(SpriteId id) {
 
 std::size_t SpriteStore::liveCount() const { return liveCount_; }
 
+void SpriteStore::setKind(SpriteId id, PictureKind kind) {
+  if (Entry* e = live(id)) e->kind = kind;
+}
+
+SpriteUsage SpriteStore::usage() const {
+  SpriteUsage u;
+  for (const auto& e : entries_) {
+    if (!e || !e->alive) continue;
+    const auto k = static_cast<std::size_t>(e->kind);
+    ++u.sprites[k];
+    for (const Image& f : e->frames) u.cpuBytes[k] += f.rgba.capacity();
+  }
+  return u;
+}
+
 const SpriteInfo* SpriteStore::info(SpriteId id) const {
   const Entry* e = live(id);
   return e ? &e->info : nullptr;
@@ -181,18 +298,32 @@ void SpriteStore::setSpeed(SpriteId id, float speed) {
 }
 
 const Image* SpriteStore::frameImage(SpriteId id, int frame) const {
-  const Entry* e = live(id);
+  // Pixels read again and the time of use are the store's own bookkeeping.
+  Entry* e = const_cast<SpriteStore*>(this)->live(id);
   if (!e || frame < 0 || frame >= static_cast<int>(e->frames.size())) return nullptr;
+  readPixels(*e);
+  e->pixelsAsked = true;
+  e->pixelsUsed = now_;
   return &e->frames[static_cast<std::size_t>(frame)];
 }
 
 TextureHandle SpriteStore::frameTexture(SpriteId id, int frame) {
   Entry* e = live(id);
   if (!e || frame < 0 || frame >= static_cast<int>(e->frames.size())) return kNoTexture;
-  TextureHandle& t = e->textures[static_cast<std::size_t>(frame)];
+  const auto f = static_cast<std::size_t>(frame);
+  e->drawn[f] = now_;
+  TextureHandle& t = e->textures[f];
   if (t == kNoTexture) {
-    t = renderer_.createTexture(e->frames[static_cast<std::size_t>(frame)]);
+    if (!e->hasPixels) {
+      readPixels(*e);
+      e->pixelsUsed = now_;
+    }
+    t = renderer_.createTexture(e->frames[f]);
     if (t != kNoTexture) byTexture_[t] = FrameRef{id, frame};
+    // Pixels no one asked for lately go once every frame has its texture (else a second later).
+    const bool allMade = std::find(e->textures.begin(), e->textures.end(), kNoTexture) == e->textures.end();
+    const bool unasked = !e->pixelsAsked || now_ - e->pixelsUsed > kPixelsIdleFrames;
+    if (!e->source.empty() && allMade && unasked) dropPixels(*e);
   }
   return t;
 }

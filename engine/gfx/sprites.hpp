@@ -2,6 +2,7 @@
 // Sprites: images (one or more frames) with an origin and a collision box, referred to by
 // generation-checked handles. A deleted sprite's id is stale forever: it never aliases a new one.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +33,29 @@ struct SpriteInfo {
   int bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
 };
 
+// What a sprite's pictures are, for the memory report: pictures of the package and the screen,
+// text pictures, the region images of skeletons.
+enum class PictureKind : std::uint8_t { Picture, Text, Skeleton };
+constexpr int kPictureKinds = 3;
+
+// How many sprites there are of each kind and the bytes their CPU pictures hold.
+struct SpriteUsage {
+  std::size_t sprites[kPictureKinds] = {};
+  std::size_t cpuBytes[kPictureKinds] = {};
+};
+
+// Pictures loaded from the package can be read again at any time, so the store keeps their
+// pixels and textures only while they are used: a picture's CPU pixels go once its textures are
+// made (unless its pixels were asked for within the last second) or when they have not been asked
+// for for a second, and a texture goes when it has not been drawn for a few seconds. Either is
+// made again from the file when it is next needed. Pictures made at run time (texts, snapshots,
+// composed pictures) and pictures read from the save area keep both for as long as they live.
 class SpriteStore {
 public:
+  // Frames (at 60 a second) without use after which kept pixels and textures are given back.
+  static constexpr std::uint64_t kPixelsIdleFrames = 60;
+  static constexpr std::uint64_t kTextureIdleFrames = 240;
+
   explicit SpriteStore(Renderer& renderer);
   ~SpriteStore();
   SpriteStore(const SpriteStore&) = delete;
@@ -41,6 +63,10 @@ public:
 
   // Loads a PNG (one frame) through the file areas. No smoothing. Failure -> kNoSprite.
   SpriteId loadPng(const Files& files, std::string_view rel, float xorigin = 0, float yorigin = 0);
+  // A package PNG whose pixels are read when first needed (drawn or asked for): only its size is
+  // read now, and its collision box is the whole frame. A file of the save area is read now,
+  // like loadPng. Failure -> kNoSprite.
+  SpriteId loadPngDeferred(const Files& files, std::string_view rel);
   // Loads a PNG holding a horizontal strip of `frames` equal frames (a package sprite).
   SpriteId loadStrip(const Files& files, std::string_view rel, int frames, float xorigin,
                      float yorigin, float speed = 1);
@@ -55,13 +81,19 @@ public:
   // Deleting a stale id does nothing.
   void remove(SpriteId id);
   std::size_t liveCount() const;
+  void setKind(SpriteId id, PictureKind kind);
+  SpriteUsage usage() const;
 
   const SpriteInfo* info(SpriteId id) const;  // nullptr when stale
   void setOrigin(SpriteId id, float x, float y);
   void setSpeed(SpriteId id, float speed);
   // Replaces the collision box (inclusive pixel bounds relative to the frame's top-left).
   void setBbox(SpriteId id, int left, int top, int right, int bottom);
-  // The CPU image of a frame (kept for effects, masks and saving), nullptr when stale.
+  // Once a frame: the store's clock, and now and then the pixels and textures given back that
+  // have not been used for a while (see above).
+  void endFrame(std::uint64_t frame);
+  // The CPU image of a frame (for effects, masks and saving; read again from its file when it was
+  // given back), nullptr when stale. Valid until the store's next call that is not const.
   const Image* frameImage(SpriteId id, int frame) const;
   // The backend texture of a frame, created on first use.
   TextureHandle frameTexture(SpriteId id, int frame);
@@ -77,6 +109,11 @@ private:
   SpriteId add(std::vector<Image> frames, float xorigin, float yorigin, float speed);
   Entry* live(SpriteId id);
   const Entry* live(SpriteId id) const;
+  // A package file that can be read again for a sprite (empty when there is none).
+  static std::filesystem::path packageSource(const Files& files, std::string_view rel);
+  // Reads the pixels of a sprite that gave them back (transparent ones when the file is gone).
+  static void readPixels(Entry& e);
+  static void dropPixels(Entry& e);
 
   Renderer& renderer_;
   std::vector<std::unique_ptr<Entry>> entries_;  // index 0 unused
@@ -87,6 +124,7 @@ private:
     int frame;
   };
   std::unordered_map<TextureHandle, FrameRef> byTexture_;
+  std::uint64_t now_ = 0;
 };
 
 // The room-space bounding box of an instance drawn with a sprite (or, when `mask` exists, with

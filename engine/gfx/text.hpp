@@ -87,6 +87,9 @@ public:
   void setPlatformFont(std::string name) { platformFont_ = std::move(name); }
   const std::string& platformFont() const { return platformFont_; }
 
+  // Fonts opened so far (one per size and style asked for).
+  std::size_t openFonts() const { return fonts_.size(); }
+
 private:
   const Font* font(int size, FontStyle style);
   FontEngine& engine_;

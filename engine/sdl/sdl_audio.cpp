@@ -142,6 +142,20 @@ public:
   }
   bool pausedAll() const override { return pausedAll_; }
   int voiceCount() const override { return static_cast<int>(voices_.size()); }
+  AudioUsage usage() const override {
+    AudioUsage u;
+    sounds_.each([&](const SdlSound& s) {
+      const std::size_t bytes = s.chunk ? s.chunk->alen : 0;
+      if (s.stream) {
+        ++u.streams;
+        u.streamBytes += bytes;
+      } else {
+        ++u.sounds;
+        u.soundBytes += bytes;
+      }
+    });
+    return u;
+  }
 
 private:
   SoundId load(const std::filesystem::path& file, bool stream) {

@@ -198,6 +198,31 @@ public:
   }
   std::size_t liveTextureCount() const override { return textures_.size(); }
 
+  TextureUsage textureUsage() const override {
+    TextureUsage u;
+    auto bytes = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; };
+    u.targets = 1;
+    u.targetBytes = bytes(surface_.w, surface_.h);
+    for (const auto& [h, t] : textures_) {
+      if (t.onPage()) {
+        ++u.pagePictures;
+        u.pagePictureBytes += bytes(t.w, t.h);
+      } else if (t.target) {
+        ++u.targets;
+        u.targetBytes += bytes(t.w, t.h);
+      } else {
+        ++u.textures;
+        u.textureBytes += bytes(t.w, t.h);
+      }
+    }
+    for (SDL_Texture* page : pages_)
+      if (page) {
+        ++u.pages;
+        u.pageBytes += bytes(atlas_->pageSize(), atlas_->pageSize());
+      }
+    return u;
+  }
+
   void setTarget(TextureHandle h) override {
     if (h == kSurfaceHandle) h = kNoTexture;
     if (h == kWindowTarget) {
@@ -964,7 +989,7 @@ private:
   SDL_Texture* white_ = nullptr;
   // Atlas pages (accelerated renderers only): the layout, each page's texture (nullptr once
   // given back) and the white texels untextured draws take.
-  static constexpr int kAtlasPage = 2048;
+  static constexpr int kAtlasPage = 1024;
   static constexpr int kAtlasGutter = 2;
   std::optional<AtlasPacker> atlas_;
   std::vector<SDL_Texture*> pages_;
@@ -1006,6 +1031,11 @@ std::unique_ptr<Renderer> makeSdlRenderer(const SdlWindowConfig& c, GfxLog log) 
     if (!r) say(log, std::string("video: no accelerated renderer (") + SDL_GetError() + "), using software");
   }
   if (!r) {
+    // The software renderer draws into the window's own surface: without this SDL would put that
+    // surface on a texture of a GL renderer, loading the whole GL driver (with a software driver,
+    // its compiler: tens of megabytes) to show what was drawn without it. The environment's
+    // setting still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     name = "sdl-software";
   }

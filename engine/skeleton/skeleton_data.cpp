@@ -491,7 +491,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const Files& files, Sprit
   std::vector<SpriteId> loaded;
   ImageLoader loader = [&](const std::string& imageRel) {
     LoadedImage image;
-    image.sprite = sprites.loadPng(files, imageRel);
+    image.sprite = sprites.loadPngDeferred(files, imageRel);
+    sprites.setKind(image.sprite, PictureKind::Skeleton);
     if (const SpriteInfo* info = sprites.info(image.sprite)) {
       image.width = info->width;
       image.height = info->height;
@@ -544,6 +545,45 @@ int SkeletonData::findAttachment(int skin, int slot, std::string_view name) cons
   const auto& map = slots[static_cast<std::size_t>(slot)];
   auto it = map.find(name);
   return it == map.end() ? -1 : it->second;
+}
+
+namespace {
+
+std::size_t heapOf(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
+template <class T>
+std::size_t heapOf(const std::vector<T>& v) {
+  return v.capacity() * sizeof(T);
+}
+template <class V>
+std::size_t heapOf(const skeleton_detail::NameMap<V>& m) {
+  std::size_t n = m.bucket_count() * sizeof(void*);
+  for (const auto& [k, v] : m) n += sizeof(std::pair<const std::string, V>) + 2 * sizeof(void*) + heapOf(k);
+  return n;
+}
+
+}  // namespace
+
+std::size_t SkeletonData::approxBytes() const {
+  std::size_t n = sizeof(*this) + heapOf(bones_) + heapOf(slots_) + heapOf(skins_) +
+                  heapOf(animations_) + heapOf(attachments_) + heapOf(images_) +
+                  heapOf(boneIndex_) + heapOf(slotIndex_) + heapOf(skinIndex_) + heapOf(animationIndex_);
+  for (const BoneData& b : bones_) n += heapOf(b.name);
+  for (const SlotData& s : slots_) n += heapOf(s.name) + heapOf(s.attachment);
+  for (const Attachment& a : attachments_) n += heapOf(a.name);
+  for (const Skin& s : skins_) {
+    n += heapOf(s.name) + heapOf(s.slots);
+    for (const auto& m : s.slots) n += heapOf(m);
+  }
+  for (const Animation& a : animations_) {
+    n += heapOf(a.name) + heapOf(a.bones) + heapOf(a.colours) + heapOf(a.attachments);
+    for (const BoneTimeline& t : a.bones) n += heapOf(t.times) + heapOf(t.a) + heapOf(t.b) + heapOf(t.curves);
+    for (const ColourTimeline& t : a.colours) n += heapOf(t.times) + heapOf(t.colours) + heapOf(t.curves);
+    for (const AttachmentTimeline& t : a.attachments) {
+      n += heapOf(t.times) + heapOf(t.names);
+      for (const std::string& s : t.names) n += heapOf(s);
+    }
+  }
+  return n;
 }
 
 }  // namespace engine

@@ -200,6 +200,10 @@ public:
   // loaded the skeleton deletes them from the sprite store together with it.
   const std::vector<SpriteId>& images() const { return images_; }
 
+  // About how many bytes the data takes on the heap (the memory report; its images are sprites
+  // and count there).
+  std::size_t approxBytes() const;
+
   int findBone(std::string_view name) const;
   int findSlot(std::string_view name) const;
   int findSkin(std::string_view name) const;

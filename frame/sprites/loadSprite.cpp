@@ -1,5 +1,6 @@
 #include "frame/sprites/loadSprite.hpp"
 
+#include "engine/platform/memory.hpp"
 #include "frame/core/game.hpp"
 #include "frame/sprites/skeleton_sprites.hpp"
 #include "frame/utils/dlog.hpp"
@@ -118,4 +119,15 @@ void FreeRes(Game& game) {
   // Entries of deleted sprites count as absent; drop them so the cache stays one screen's size.
   std::erase_if(game.globals.spriteCache,
                 [&](const auto& entry) { return !game.sprites().exists(entry.second); });
+  // The sound effects the screen left loaded go too, but for those still playing (the menu
+  // music across screens, a click that led here), and so do its rendered texts and converted
+  // pictures; the memory all of it took goes back to the system.
+  engine::Audio& audio = game.audio();
+  std::erase_if(game.globals.soundAssets, [&](const auto& entry) {
+    if (audio.soundExists(entry.second) && audio.isSoundPlaying(entry.second)) return false;
+    audio.freeSound(entry.second);
+    return true;
+  });
+  game.graphics().clearCaches();
+  engine::returnFreeMemory();
 }

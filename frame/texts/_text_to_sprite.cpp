@@ -55,6 +55,7 @@ engine::SpriteId _text_to_sprite(Game& game, std::string_view text, int size, in
   surface.rgba = std::move(block);
   engine::SpriteStore& store = game.sprites();
   const engine::SpriteId id = store.fromImages({std::move(surface)}, 0, 0);
+  store.setKind(id, engine::PictureKind::Text);
   // Centre the origin on the visible ink, so the text is drawn centred where it is asked.
   if (const engine::SpriteInfo* info = store.info(id))
     store.setOrigin(id, (info->bboxLeft + info->bboxRight) / 2.0f,

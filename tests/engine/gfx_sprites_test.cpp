@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <random>
 
 #include "engine/data/files.hpp"
@@ -140,6 +142,100 @@ TEST(SpriteStore, PngThroughTheFileAreas) {
   EXPECT_FLOAT_EQ(store.info(back)->xorigin, 2);
   EXPECT_EQ(store.info(back)->bboxLeft, 4);
   EXPECT_EQ(store.loadPng(files, "missing.png"), engine::kNoSprite);
+}
+
+// Package pictures keep their pixels and textures only while they are used; pictures made at run
+// time and pictures of the save area keep both. Given back, they come again from the file as
+// they were.
+TEST(SpriteStore, PackagePicturesGiveBackPixelsAndTexturesTheyDoNotUse) {
+  TempFolder tmp;
+  engine::Image pic = solid(6, 4, 10, 20, 30, 255);
+  pic.at(5, 3)[0] = 99, pic.at(0, 0)[3] = 0;
+  engine::Image strip(6, 2);  // two 3 x 2 frames
+  for (int x = 0; x < 6; ++x) strip.at(x, 1)[0] = static_cast<std::uint8_t>(40 * x), strip.at(x, 1)[3] = 255;
+  for (const char* rel : {"a.png", "saved.png"}) {
+    auto png = engine::encodePng(pic);
+    ASSERT_TRUE(png);
+    std::ofstream(tmp.path / "pkg" / rel, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  }
+  {
+    auto png = engine::encodePng(strip);
+    std::ofstream(tmp.path / "pkg/strip.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  }
+  engine::Files files(tmp.path / "pkg", tmp.path / "save");
+  ASSERT_TRUE(engine::savePng(files, pic, "saved.png"));  // the save area's copy is read
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  // The CPU bytes of every picture in the store (one at a time here).
+  auto cpu = [&] {
+    std::size_t bytes = 0;
+    for (std::size_t b : store.usage().cpuBytes) bytes += b;
+    return bytes;
+  };
+  std::uint64_t frame = 0;
+  auto wait = [&](std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames; ++i) store.endFrame(++frame);
+  };
+
+  struct Case {
+    const char* what;
+    std::function<engine::SpriteId()> make;
+    bool givesBack;
+    int w, h, frames;
+  };
+  const Case cases[] = {
+      {"a package picture", [&] { return store.loadPng(files, "a.png"); }, true, 6, 4, 1},
+      {"a package picture read when first needed", [&] { return store.loadPngDeferred(files, "a.png"); },
+       true, 6, 4, 1},
+      {"a package strip", [&] { return store.loadStrip(files, "strip.png", 2, 0, 0); }, true, 3, 2, 2},
+      {"a picture of the save area", [&] { return store.loadPngDeferred(files, "saved.png"); }, false, 6, 4, 1},
+      {"a picture made at run time", [&] { return store.fromImages({pic}, 0, 0); }, false, 6, 4, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::SpriteId id = c.make();
+    ASSERT_TRUE(store.exists(id));
+    ASSERT_EQ(store.info(id)->width, c.w);
+    ASSERT_EQ(store.info(id)->height, c.h);
+    std::vector<engine::Image> want;
+    for (int f = 0; f < c.frames; ++f) want.push_back(*store.frameImage(id, f));
+    wait(2 * engine::SpriteStore::kPixelsIdleFrames);  // not asked for: the pixels go
+    EXPECT_EQ(cpu() == 0, c.givesBack);
+    const std::size_t texturesBefore = r->liveTextureCount();
+    for (int f = 0; f < c.frames; ++f) EXPECT_NE(store.frameTexture(id, f), engine::kNoTexture);
+    EXPECT_EQ(r->liveTextureCount(), texturesBefore + static_cast<std::size_t>(c.frames));
+    EXPECT_EQ(cpu() == 0, c.givesBack) << "uploaded, the pixels are not kept";
+    // Drawn now and then, a texture stays; left undrawn, it goes.
+    for (int k = 0; k < 4; ++k) {
+      wait(engine::SpriteStore::kTextureIdleFrames / 2);
+      for (int f = 0; f < c.frames; ++f) store.frameTexture(id, f);
+    }
+    EXPECT_EQ(r->liveTextureCount(), texturesBefore + static_cast<std::size_t>(c.frames));
+    wait(2 * engine::SpriteStore::kTextureIdleFrames);
+    EXPECT_EQ(r->liveTextureCount(),
+              texturesBefore + (c.givesBack ? 0 : static_cast<std::size_t>(c.frames)));
+    // Asked for again: the same pixels, and the sprite's box and size as they were.
+    for (int f = 0; f < c.frames; ++f) {
+      const engine::Image* px = store.frameImage(id, f);
+      ASSERT_TRUE(px);
+      EXPECT_EQ(px->width, c.w);
+      EXPECT_EQ(px->rgba, want[static_cast<std::size_t>(f)].rgba);
+    }
+    EXPECT_EQ(store.info(id)->width, c.w);
+    store.remove(id);
+    EXPECT_EQ(cpu(), 0u);
+    EXPECT_EQ(r->liveTextureCount(), texturesBefore);
+  }
+  // A package file that went away leaves a picture of its size, transparent.
+  const engine::SpriteId gone = store.loadPngDeferred(files, "a.png");
+  fs::remove(tmp.path / "pkg/a.png");
+  const engine::Image* px = store.frameImage(gone, 0);
+  ASSERT_TRUE(px);
+  EXPECT_EQ(px->width, 6);
+  EXPECT_EQ(px->at(5, 3)[3], 0);
+  EXPECT_EQ(store.loadPngDeferred(files, "missing.png"), engine::kNoSprite);
 }
 
 // A renderer that records the geometry it is asked to draw.

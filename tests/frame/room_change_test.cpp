@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
+#include "dressup/things/oDrpMainThingBtn.hpp"
+#include "dressup/thingsbar/oDrpMainThingBar.hpp"
 #include "frame/appevents/oAppEvents.hpp"
 #include "frame/rooms/obj_free_res.hpp"
 #include "frame/rooms/obj_swap_room.hpp"
 #include "frame/rooms/room_goto_ext.hpp"
 #include "frame/sprites/loadSprite.hpp"
+#include "frame/touch/spEmty1.hpp"
 #include "frame_fixtures.hpp"
+#include "levels/menu/oMenuSeriaBtn.hpp"
+#include "levels/task/oDrpTaskNextBtn.hpp"
+#include "support/game_helpers.hpp"
 
 namespace {
 
@@ -345,3 +352,75 @@ TEST(RoomGotoExt, ChangesToThePurgeRoomOrToNoRoomAreRefused) {
 }
 
 }  // namespace
+
+// What the game holds: live sprites and textures, the bytes of CPU pictures, sounds loaded, and
+// the textures its drawing caches keep.
+struct Held {
+  std::size_t listed = 0, textures = 0, cpuBytes = 0, sounds = 0, cached = 0;
+  bool operator==(const Held&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Held& h) {
+  return os << h.listed << " sprites loaded at run time, " << h.textures << " textures, "
+            << h.cpuBytes << " picture bytes, " << h.sounds << " sounds, " << h.cached
+            << " cached textures";
+}
+
+// The real game played from the main menu into a level's dress-up screen (a tile of the menu, the
+// task screen's next button, a thing chosen) and back by the purged change: the menu then holds
+// what it held on its first visit, left alone as long: the dress-up screen's pictures, textures,
+// sounds and cached drawings are gone.
+TEST(RoomGotoExt, TheMenuAfterTheDressUpScreenHoldsWhatItsFirstVisitHeld) {
+  TestGame t;
+  testing_support::bootToMenu(t);
+  Game& game = t.game();
+  auto held = [&] {
+    t.step(6 * engine::kRoomSpeed);  // long enough for pictures left undrawn to go
+    Held h{0, game.renderer().liveTextureCount(), 0, game.globals.soundAssets.size(),
+           game.graphics().cachedTextureCount()};
+    for (engine::SpriteId id : game.globals.load_res) h.listed += game.sprites().exists(id);
+    for (std::size_t b : game.sprites().usage().cpuBytes) h.cpuBytes += b;
+    return h;
+  };
+  auto changing = [&] { return game.exists<obj_free_res>() || game.exists<obj_swap_room>(); };
+  // The pictures the game makes on first use and keeps for the run (never purged) exist first.
+  spEmty1(game);
+  sprEmpty1px(game);
+  sprGear(game);
+  skeletonFake(game);
+  const Held first = held();
+  const std::size_t firstSprites = game.sprites().liveCount();
+  ASSERT_GT(first.listed, 0u);
+
+  oMenuSeriaBtn* tile = nullptr;
+  game.forEach<oMenuSeriaBtn>([&](oMenuSeriaBtn& b) {
+    if (!tile && b.state == oMenuSeriaBtn::kActive) tile = &b;
+  });
+  ASSERT_TRUE(tile);
+  tile->event_user(oMenuSeriaBtn::kTapEvent);  // as the series row passes a tap on
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rMgDressupTask" && !changing(); }, 600));
+  t.step(60);
+  auto* next = t.find<oDrpTaskNextBtn>();
+  ASSERT_TRUE(next);
+  testing_support::press(t, *next);
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rMgDressupMain" && !changing(); }, 600));
+  ASSERT_TRUE(t.stepUntil([&] {
+    const auto* bar = t.find<oDrpMainThingBar>();
+    return bar && bar->tilesUsed > 0;
+  }, 600));
+  auto* bar = t.find<oDrpMainThingBar>();
+  auto* thing = game.get<oDrpMainThingBtn>(bar->tiles.front());
+  ASSERT_TRUE(thing);
+  thing->event_user(oDrpMainThingBtn::kChooseEvent);
+  t.step(120);
+  const Held dressup = held();
+  EXPECT_GT(dressup.listed, first.listed);
+  EXPECT_GT(dressup.textures, first.textures);
+
+  room_goto_ext(game, "rm_menu", kEffectCrossFade, true);  // the pause dialog's menu button
+  ASSERT_TRUE(t.stepUntil([&] { return t->roomName() == "rm_menu" && !changing(); }, 120));
+  t.step(15);
+  EXPECT_EQ(held(), first);
+  // Besides, the shared background keeps the package picture of each screen it showed (given
+  // back, like every package picture, while it is not drawn).
+  EXPECT_EQ(game.sprites().liveCount(), firstSprites + 1);
+}

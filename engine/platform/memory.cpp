@@ -1,0 +1,29 @@
+#include "engine/platform/memory.hpp"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr int kOwnPagesFrom = 256 * 1024;
+constexpr int kTrimFrom = 1024 * 1024;
+
+}  // namespace
+
+void keepHeapSmall() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+  mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+#endif
+}
+
+void returnFreeMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace engine
