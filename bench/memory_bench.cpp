@@ -11,12 +11,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_game.hpp"
@@ -54,13 +57,20 @@ double residentBytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-// The resident bytes of mapped files (code and data of the program and its libraries, the
-// driver's among them), from the kernel's map of the process.
-double fileBackedBytes() {
+// The resident bytes of the process's mappings by kind, from the kernel's map of the process:
+// mapped files (code and data of the program and its libraries, the driver's among them), the
+// main heap, and the other anonymous mappings (big blocks of their own, the heaps of other
+// threads, the driver's own memory); the biggest of those alone.
+struct Mappings {
+  double files = 0, heap = 0, anonymous = 0, biggestAnonymous = 0;
+  int anonymousCount = 0;
+};
+
+Mappings mappings() {
   std::ifstream in("/proc/self/smaps");
   std::string line;
-  bool file = false;
-  double kb = 0;
+  enum { kFile, kHeap, kAnon, kOther } kind = kOther;
+  Mappings m;
   while (std::getline(in, line)) {
     std::istringstream words(line);
     std::string range, perms, offset, dev, inode, path;
@@ -68,12 +78,19 @@ double fileBackedBytes() {
     if (range.find('-') != std::string::npos && perms.size() == 4 && range.back() != ':') {
       // "start-end perms offset dev inode [path]"
       words >> offset >> dev >> inode >> path;
-      file = !path.empty() && path[0] == '/';
-    } else if (file && range == "Rss:") {
-      kb += std::stod(perms);
+      kind = path.empty() ? kAnon : path[0] == '/' ? kFile : path == "[heap]" ? kHeap : kOther;
+    } else if (range == "Rss:") {
+      const double bytes = std::stod(perms) * 1024;
+      if (kind == kFile) m.files += bytes;
+      if (kind == kHeap) m.heap += bytes;
+      if (kind == kAnon && bytes > 0) {
+        m.anonymous += bytes;
+        m.biggestAnonymous = std::max(m.biggestAnonymous, bytes);
+        ++m.anonymousCount;
+      }
     }
   }
-  return kb * 1024;
+  return m;
 }
 
 // The peak resident memory since the last reset, in bytes (the kernel's high-water mark).
@@ -107,7 +124,10 @@ struct Row {
   double skeletons = 0;
   double sounds = 0;
   double heapFree = 0;
-  double files = 0;
+  Mappings maps;
+  // The highest resident memory after a frame on the way to this row, and the room then.
+  double legPeak = 0;
+  std::string legPeakRoom;
   std::size_t sprites = 0, liveTextures = 0, pageCount = 0, soundCount = 0, fonts = 0;
   double known() const {
     return pictures + textPictures + skeletonImages + textures + targets + pages + skeletons + sounds;
@@ -145,30 +165,33 @@ Row measure(Game& game, const std::string& room) {
   r.soundCount = a.sounds + a.streams;
   if (game.globals.textRenderer) r.fonts += game.globals.textRenderer->openFonts();
   r.heapFree = static_cast<double>(mallinfo2().fordblks);
-  r.files = fileBackedBytes();
+  r.maps = mappings();
   return r;
 }
 
 void printTable(const std::vector<Row>& rows, double peak, const char* backend) {
   std::printf("\nResident memory over the road (%s), MB\n", backend);
-  std::printf("%-15s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s %5s | %6s | %5s %5s %4s\n",
-              "after", "RSS", "pics", "skelim", "all", "own", "targs", "pages", "use", "fx", "skel",
-              "texts", "fnt", "sound", "other", "files", "heapfr", "sprs", "texn", "sndn");
+  std::printf("%-15s %6s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s %5s %5s %5s(%3s %4s) | %6s | %5s %5s %4s\n",
+              "after", "RSS", "most", "pics", "skelim", "all", "own", "targs", "pages", "use", "fx", "skel",
+              "texts", "fnt", "sound", "other", "files", "heap", "anon", "n", "big", "heapfr", "sprs", "texn", "sndn");
   for (const Row& r : rows)
-    std::printf("%-15s %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f %5.1f | %6.1f | %5zu %5zu %4zu\n",
-                r.room.c_str(), r.rss / kMb, r.pictures / kMb, r.skeletonImages / kMb,
+    std::printf("%-15s %6.1f %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f %5.1f %5.1f %5.1f(%3d %4.1f) | %6.1f | %5zu %5zu %4zu\n",
+                r.room.c_str(), r.rss / kMb, r.legPeak / kMb, r.pictures / kMb, r.skeletonImages / kMb,
                 r.allTextures() / kMb, r.textures / kMb, r.targets / kMb, r.pages / kMb,
                 100 * r.pageUse, r.effectCache / kMb, r.skeletons / kMb, r.texts() / kMb, r.fonts,
-                r.sounds / kMb, (r.rss - r.known()) / kMb, r.files / kMb, r.heapFree / kMb, r.sprites,
+                r.sounds / kMb, (r.rss - r.known()) / kMb, r.maps.files / kMb, r.maps.heap / kMb,
+                r.maps.anonymous / kMb, r.maps.anonymousCount, r.maps.biggestAnonymous / kMb, r.heapFree / kMb, r.sprites,
                 r.liveTextures, r.soundCount);
   std::printf("peak %.1f MB\n"
+              "most: the highest RSS after a frame on the way there;\n"
               "pics: decoded pictures kept on the CPU side; skelim: the same of skeleton images;\n"
               "all = own + targs + pages - rendered texts: textures of pictures of their own, render\n"
               "targets, atlas pages (use: share of a page's texels its pictures take); fx: converted\n"
               "and masked pictures among them; skel: skeleton data; texts: text pictures (CPU) and\n"
               "rendered texts (textures), fnt: fonts open; sound: decoded sounds and voices;\n"
               "other: RSS minus all these (code, libraries, the driver, the heap's own), of which\n"
-              "files: mapped files (the program, its libraries, the driver); heapfr: heap memory free\n"
+              "files: mapped files (the program, its libraries, the driver), heap: the main heap, anon:\n"
+              "other anonymous mappings (n of them, the biggest alone); heapfr: heap memory free\n"
               "in the allocator (resident or not); counts of sprites, textures and sounds.\n\n",
               peak / kMb);
   std::fflush(stdout);
@@ -183,7 +206,15 @@ public:
     for (int i = 0; i < n; ++i) {
       game_.runFrame();
       clock_.advanceSeconds(1.0 / engine::kRoomSpeed);
+      const double rss = residentBytes();
+      if (rss > legPeak_) legPeak_ = rss, legPeakRoom_ = game_.roomName();
     }
+  }
+  // The highest resident memory seen after a frame since the last call, and the room then.
+  std::pair<double, std::string> takeLegPeak() {
+    std::pair<double, std::string> p{legPeak_, legPeakRoom_};
+    legPeak_ = 0;
+    return p;
   }
   bool until(const std::function<bool()>& pred, int most) {
     for (int i = 0; i < most && !pred(); ++i) frames(1);
@@ -234,6 +265,8 @@ public:
 private:
   Game& game_;
   engine::FixedClock& clock_;
+  double legPeak_ = 0;
+  std::string legPeakRoom_;
 };
 
 void BM_RoadMemory(benchmark::State& state) {
@@ -264,6 +297,7 @@ void BM_RoadMemory(benchmark::State& state) {
     auto stop = [&](const std::string& room) {
       ok = road.settle(room) && ok;
       rows.push_back(measure(game, room));
+      std::tie(rows.back().legPeak, rows.back().legPeakRoom) = road.takeLegPeak();
     };
 
     game.start(0);
@@ -290,6 +324,7 @@ void BM_RoadMemory(benchmark::State& state) {
       road.dress();
       road.frames(60);
       rows.push_back(measure(game, "photo"));
+      std::tie(rows.back().legPeak, rows.back().legPeakRoom) = road.takeLegPeak();
       if (auto* btn = game.first<oDrpMainPhotoNextBtn>()) btn->event_user(oButtonParrent::kActionEvent);
       stop("rMgDressupPrize");
       road.frames(240);  // the prize's sequence

@@ -1,5 +1,8 @@
 #include "engine/platform/memory.hpp"
 
+// The C library names itself (__GLIBC__) only in its own headers: one of them comes first.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
