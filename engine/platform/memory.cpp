@@ -12,14 +12,12 @@ namespace engine {
 namespace {
 
 constexpr int kOwnPagesFrom = 256 * 1024;
-constexpr int kTrimFrom = 1024 * 1024;
 
 }  // namespace
 
 void keepHeapSmall() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-  mallopt(M_TRIM_THRESHOLD, kTrimFrom);
 #endif
 }
 

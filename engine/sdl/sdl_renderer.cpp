@@ -988,8 +988,10 @@ private:
   std::vector<IRect> hiders_, pieces_, spare_, before_, kept_;
   SDL_Texture* white_ = nullptr;
   // Atlas pages (accelerated renderers only): the layout, each page's texture (nullptr once
-  // given back) and the white texels untextured draws take.
-  static constexpr int kAtlasPage = 1024;
+  // given back) and the white texels untextured draws take. A page stays while any of its
+  // pictures does; at 512 texels one left mostly empty by the screen before holds a quarter of
+  // what a 1024 one did, and a dress-up frame takes about as long.
+  static constexpr int kAtlasPage = 512;
   static constexpr int kAtlasGutter = 2;
   std::optional<AtlasPacker> atlas_;
   std::vector<SDL_Texture*> pages_;
