@@ -24,6 +24,8 @@ long long residentBytes() {
 TEST(HeapMemory, FreePagesInTheMiddleGoBackToTheSystem) {
 #if !defined(__GLIBC__)
   GTEST_SKIP() << "the heap is given back only with the GNU C library";
+#elif defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's allocator stands in for the C library's heap";
 #else
   if (residentBytes() == 0) GTEST_SKIP() << "no /proc/self/statm";
   engine::keepHeapSmall();
