@@ -12,7 +12,7 @@
 namespace {
 
 // The process's resident bytes now (0 where the kernel does not say).
-long long residentBytes() {
+[[maybe_unused]] long long residentBytes() {
   std::ifstream in("/proc/self/statm");
   long long pages = 0, resident = 0;
   if (!(in >> pages >> resident)) return 0;
