@@ -42,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using prize_test::fourFree;
 using prize_test::Play;
 using prize_test::PrizeWorld;
 using prize_test::W;
@@ -86,14 +87,6 @@ json summary(const std::string& rel, const fs::path& temp) {
   return {};
 }
 
-Play fourFree(int series, int index) {
-  return {.series = series,
-          .index = index,
-          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
-                   {W::hair, Worn::Free}},
-          .tags = {StyleTag::cute},
-          .tagsWorn = {{"cute", 1}}};
-}
 
 // The level to play next: the first one not complete, else one after another.
 std::pair<int, int> nextLevel(const LevelsData& levels, int cycle) {

@@ -78,6 +78,17 @@ struct Play {
   bool girl = false;
 };
 
+// A level asking for top, bottom, shoes and hair, each worn with a free thing, with one "cute" tag
+// worn.
+inline Play fourFree(int series = 0, int index = 0) {
+  return {.series = series,
+          .index = index,
+          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
+                   {W::hair, Worn::Free}},
+          .tags = {StyleTag::cute},
+          .tagsWorn = {{"cute", 1}}};
+}
+
 struct PrizeOptions {
   engine::OsType os = engine::OsType::Desktop;
   bool canvas = false;

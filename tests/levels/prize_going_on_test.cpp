@@ -19,14 +19,6 @@ using namespace prize_test;
 
 namespace {
 
-Play fourFree(int series = 0, int index = 0) {
-  return {.series = series,
-          .index = index,
-          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
-                   {W::hair, Worn::Free}},
-          .tags = {StyleTag::cute},
-          .tagsWorn = {{"cute", 1}}};
-}
 
 // A level missed (the target out of reach) with ads off: the next button comes alone.
 void missWithoutAds(PrizeWorld& w) {

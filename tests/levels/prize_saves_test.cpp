@@ -17,14 +17,6 @@ namespace {
 
 const std::string kCoins(kCoinFile), kLikes(kLikesThingsFile);
 
-Play fourFree(int series = 0, int index = 0) {
-  return {.series = series,
-          .index = index,
-          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
-                   {W::hair, Worn::Free}},
-          .tags = {StyleTag::cute},
-          .tagsWorn = {{"cute", 1}}};
-}
 
 // A world with 2 super likes banked and saved; the level (0, 0) then reaches its target with 6
 // likes above it, so its screen pays 10 + 2 x (2 + 6) coins.

@@ -125,12 +125,7 @@ TEST(BonusScreens, FirstLaunchPrizeScreenWithTheWindow) {
   PrizeWorld w({.canvas = true});
   w.g().ad = 0;
   w.completeLevels({});
-  w.play({.series = 0,
-          .index = 0,
-          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
-                   {W::hair, Worn::Free}},
-          .tags = {StyleTag::cute},
-          .tagsWorn = {{"cute", 1}}});
+  w.play(prize_test::fourFree());
   w.g().setting["run"] = 1;
   oDrpPrizePrizeBtn* box = nullptr;
   ASSERT_TRUE(w.t.stepUntil(

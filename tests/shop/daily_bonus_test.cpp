@@ -378,18 +378,10 @@ TEST(DailyBonus, PicturesFollowTheLanguage) {
 
 // --- the prize screen of the first launch -------------------------------------------------------
 
+using prize_test::fourFree;
 using prize_test::PrizeWorld;
 using prize_test::Worn;
 using W = WearCategory;
-
-prize_test::Play fourFree() {
-  return {.series = 0,
-          .index = 0,
-          .worn = {{W::top, Worn::Free}, {W::bottom, Worn::Free}, {W::shoes, Worn::Free},
-                   {W::hair, Worn::Free}},
-          .tags = {StyleTag::cute},
-          .tagsWorn = {{"cute", 1}}};
-}
 
 // The first level finished on the first launch, with ads off, until the bonus window is open:
 // with the gift (the likes reached the target: three taps open the box, which goes on by itself)
