@@ -41,8 +41,9 @@ inline std::filesystem::path packageDir() {
   return p && *p ? std::filesystem::path(p) : std::filesystem::path(GAME_PACKAGE_DIR);
 }
 
-// The game's reference area on the null renderer (0), the software canvas (1) or a hidden window
-// with the accelerated renderer as the game takes it (2; null when there is no display).
+// The game's reference area on the null renderer (0), the software canvas (1), a hidden window
+// with the accelerated renderer as the game takes it (2) or a hidden window with SDL's software
+// renderer drawing into the window itself (3); null for 2 and 3 when there is no display.
 inline std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
   if (kind == 0) return engine::makeNullRenderer(575, 1024);
   if (kind == 1) return engine::makeSdlRenderer(engine::SdlCanvasConfig{575, 1024, 575, 1024});
@@ -51,6 +52,7 @@ inline std::unique_ptr<engine::Renderer> makeRenderer(std::int64_t kind) {
   w.windowH = w.surfaceH = 1024;
   w.vsync = false;
   w.hidden = true;
+  w.forceSoftware = kind == 3;
   return engine::makeSdlRenderer(w);
 }
 

@@ -1,7 +1,8 @@
 // One frame of the dress-up screen (the girl in a full outfit on the level's background, the
 // category bar, the arrows and the bars), against a bare clear + present of the same renderer,
 // on the null renderer (0), the software canvas (1) and, when there is a display, a hidden
-// window with the accelerated renderer as the game takes it (2).
+// window with the accelerated renderer as the game takes it (2) and with SDL's software
+// renderer (3).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,7 +78,7 @@ void BM_ClearPresent(benchmark::State& state) {
     r->present();
   }
 }
-BENCHMARK(BM_ClearPresent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearPresent)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // What the dress-up frame's pixels cost by themselves: as many blended quads of one small
 // picture as the frame draws (160), covering as many pixels (1.6 million, at 100 x 100 each),
@@ -136,6 +137,6 @@ void BM_DressupFrame(benchmark::State& state) {
   for (auto _ : state) game->runFrame();
   state.counters["peak_kb"] = peakKb();
 }
-BENCHMARK(BM_DressupFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DressupFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,8 @@
 // textures (pictures of their own, render targets, atlas pages), skeleton data, sounds and
 // voices, and the rest; at the end the peak over the road. Run it alone
 // (--benchmark_filter=BM_RoadMemory/1; /2 plays the road twice) under `xvfb-run -a -s "-screen 0 1280x1024x24"`; without
-// a display it plays on the software canvas. GAME_BENCH_PACKAGE names another asset pack.
+// a display it plays on the software canvas. GAME_BENCH_PACKAGE names another asset pack;
+// GAME_BENCH_SOFTWARE set plays it in the window with SDL's software renderer instead of GL.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -273,8 +274,9 @@ void BM_RoadMemory(benchmark::State& state) {
   if (!std::getenv("SDL_AUDIODRIVER")) ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   for (auto _ : state) {
     bench::SaveDir save;
-    auto renderer = bench::makeRenderer(2);
-    const char* backend = "hidden window";
+    const bool software = std::getenv("GAME_BENCH_SOFTWARE") != nullptr;
+    auto renderer = bench::makeRenderer(software ? 3 : 2);
+    const char* backend = software ? "hidden window, SDL's software renderer" : "hidden window";
     if (!renderer) {
       renderer = bench::makeRenderer(1);
       backend = "software canvas, no display";

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -133,6 +134,11 @@ public:
     const int page = std::min({kAtlasPage, info.max_texture_width > 0 ? info.max_texture_width : kAtlasPage,
                                info.max_texture_height > 0 ? info.max_texture_height : kAtlasPage});
     if (atlas && !software_ && page >= 256) atlas_.emplace(page, kAtlasGutter);
+    const std::string_view backend = info.name ? info.name : "";
+    if (backend == "opengl")
+      detachTarget_ = reinterpret_cast<FramebufferTexture2D>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
+    else if (backend == "opengles2")
+      detachTarget_ = reinterpret_cast<FramebufferTexture2D>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
   }
 
   bool init(int surfaceW, int surfaceH) {
@@ -171,9 +177,18 @@ public:
   TextureHandle createTarget(int w, int h) override {
     if (w <= 0 || h <= 0) return kNoTexture;
     flush();
-    SDL_Texture* t = newTarget(w, h);
+    // SDL's GL renderers draw into every target of one size through one framebuffer object.
+    // Shared with the application surface, that framebuffer switches between the surface and
+    // the target in the middle of a frame (a snapshot of the screen), and the GL driver (Mesa's
+    // llvmpipe here) then keeps the target's pixels, and the pages drawn in that frame, after
+    // they are deleted. A target of the surface's size is made one row taller, so that it gets
+    // a framebuffer of its own; the row is never drawn, sampled or read.
+    const int texH = detachTarget_ && w == surface_.w && h == surface_.h ? h + 1 : h;
+    SDL_Texture* t = newTarget(w, texH);
     if (!t) return kNoTexture;
-    return add({t, w, h, true});
+    SdlTex target{t, w, h, true};
+    target.dv = static_cast<float>(h) / static_cast<float>(texH);
+    return add(target);
   }
 
   void destroyTexture(TextureHandle h) override {
@@ -183,6 +198,8 @@ public:
     if (h == target_) setTarget(kNoTexture);
     if (it->second.onPage()) {
       releasePlace(it->second.place);
+    } else if (it->second.target) {
+      destroyTarget(it->second.tex);
     } else {
       SDL_DestroyTexture(it->second.tex);
     }
@@ -362,8 +379,8 @@ public:
     if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
       p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
     // Everything above looked at the picture's own texture coordinates; on a page they move to
-    // the picture's place there.
-    if (st && st->onPage()) {
+    // the picture's place there, and on a target with a row to spare, to the rows it shows.
+    if (st && (st->onPage() || st->du != 1 || st->dv != 1)) {
       for (int i = 0; i < count; ++i)
         out[i].tex_coord = {st->u0 + out[i].tex_coord.x * st->du, st->v0 + out[i].tex_coord.y * st->dv};
     }
@@ -388,7 +405,8 @@ public:
     if (!t || !t->target) return {};
     SDL_SetRenderTarget(sdl_, t->tex);
     Image img(t->w, t->h);
-    SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), t->w * 4);
+    const SDL_Rect all{0, 0, t->w, t->h};
+    SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), t->w * 4);
     setTarget(target_);
     return img;
   }
@@ -397,7 +415,7 @@ public:
     if (w <= 0 || h <= 0 || (w == surface_.w && h == surface_.h)) return;
     flush();
     SDL_Texture* old = surface_.tex;
-    if (makeSurface(w, h) && old) SDL_DestroyTexture(old);
+    if (makeSurface(w, h) && old) destroyTarget(old);
     setTarget(target_);
   }
   int surfaceWidth() const override { return surface_.w; }
@@ -923,6 +941,23 @@ private:
     return white_;
   }
 
+  // SDL's GL renderers keep a framebuffer object for each size of target, for as long as the
+  // renderer lives, with the last target of that size left attached to it. A target deleted while
+  // its framebuffer is not the bound one stays attached, and the driver keeps its pixels until
+  // another target of the very same size comes: every mask or text target of a size of its own
+  // would stay for good. Detached first, the target's pixels go with it.
+  void destroyTarget(SDL_Texture* t) {
+    if (detachTarget_) {
+      SDL_SetRenderTarget(sdl_, t);
+      SDL_RenderFlush(sdl_);
+      constexpr unsigned kFramebuffer = 0x8D40, kColourAttachment0 = 0x8CE0, kTexture2D = 0x0DE1;
+      detachTarget_(kFramebuffer, kColourAttachment0, kTexture2D, 0, 0);
+      SDL_SetRenderTarget(sdl_, currentSdlTarget() == t ? nullptr : currentSdlTarget());
+      applyClip();
+    }
+    SDL_DestroyTexture(t);
+  }
+
   SDL_Texture* newTarget(int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
@@ -975,6 +1010,9 @@ private:
   bool leaveOutHidden_;
   std::string name_;
   bool software_ = false;
+  // glFramebufferTexture2D of the GL renderer in use (nullptr on the others).
+  using FramebufferTexture2D = void (*)(unsigned, unsigned, unsigned, unsigned, int);
+  FramebufferTexture2D detachTarget_ = nullptr;
   SdlTex surface_;
   std::unordered_map<TextureHandle, SdlTex> textures_;
   TextureHandle next_ = 2;  // never reused

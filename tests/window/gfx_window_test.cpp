@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/gfx/graphics.hpp"
 #include "engine/sdl/sdl_renderer.hpp"
@@ -139,4 +140,44 @@ TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
     differ += d != 0;
   }
   EXPECT_LE(worst, 2) << differ << " channel values differ";
+}
+
+// A target the size of the screen (a snapshot of it) keeps every row where it was drawn: read
+// back, and drawn onto the screen again at its own size.
+TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  engine::SdlWindowConfig w{"snapshot", 160, 120, 160, 120};
+  w.hidden = true;
+  w.vsync = false;
+  auto r = engine::makeSdlRenderer(w);
+  ASSERT_NE(r, nullptr);
+  engine::Graphics g(std::move(r));
+  auto rowColour = [](int y) { return engine::makeColourRgb(y * 2, 255 - y * 2, (y * 37) % 256); };
+  for (const auto& [tw, th] : {std::pair{160, 120}, std::pair{150, 120}}) {
+    SCOPED_TRACE(std::to_string(tw) + "x" + std::to_string(th));
+    const engine::TextureHandle shot = g.createSurface(tw, th);
+    ASSERT_NE(shot, engine::kNoTexture);
+    g.setTarget(engine::kNoTexture);
+    g.clear(engine::c_black, 1);
+    ASSERT_TRUE(g.setTarget(shot));
+    for (int y = 0; y < th; ++y)
+      g.drawRect(0, static_cast<float>(y), static_cast<float>(tw), y + 1.0f, rowColour(y), 1);
+    g.resetTarget();
+    const Image read = g.renderer().readPixels(shot);
+    ASSERT_EQ(read.width, tw);
+    ASSERT_EQ(read.height, th);
+    g.setTarget(engine::kNoTexture);
+    g.setBlendEnabled(false);
+    g.drawSurface(shot, 0, 0);
+    g.setBlendEnabled(true);
+    const Image screen = g.renderer().readPixels(engine::kNoTexture);
+    for (int y : {0, 1, th / 2, th - 2, th - 1}) {
+      const engine::Colour c = rowColour(y);
+      const int cr = engine::colourRed(c), cg = engine::colourGreen(c), cb = engine::colourBlue(c);
+      EXPECT_TRUE(near(read, tw / 2, y, cr, cg, cb, 2)) << "read back, row " << y;
+      EXPECT_TRUE(near(screen, tw / 2, y, cr, cg, cb, 2)) << "drawn again, row " << y;
+    }
+    g.freeSurface(shot);
+  }
 }
