@@ -231,6 +231,12 @@ SpriteId SpriteStore::fromTarget(TextureHandle target, int x, int y, int w, int 
                                  float yorigin) {
   Image src = renderer_.readPixels(target);
   if (src.empty() || w <= 0 || h <= 0) return kNoSprite;
+  std::vector<Image> frames;
+  if (x == 0 && y == 0 && w == src.width && h == src.height) {
+    // The whole target (a snapshot of the screen): its pixels as read, with no second copy.
+    frames.push_back(std::move(src));
+    return add(std::move(frames), xorigin, yorigin, 1);
+  }
   Image f(w, h);  // parts outside the target stay transparent
   for (int row = 0; row < h; ++row) {
     const int sy = y + row;
@@ -241,7 +247,6 @@ SpriteId SpriteStore::fromTarget(TextureHandle target, int x, int y, int w, int 
       std::memcpy(f.at(col, row), src.at(sx, sy), 4);
     }
   }
-  std::vector<Image> frames;
   frames.push_back(std::move(f));
   return add(std::move(frames), xorigin, yorigin, 1);
 }
