@@ -48,6 +48,9 @@ void oDrpMainPhotoController::onCreate() {
   flashDirection = 1;
   poseChanged = false;
   nextBtnPressed = false;
+  // The dress-up bars leave the view: their pictures give their textures back unless the photo
+  // shows them.
+  game.sprites().screenChanged();
 
   // The girl, her feet 70 below the centre.
   if (oDrpGirl* girl = game.first<oDrpGirl>()) {

@@ -225,6 +225,9 @@ void Engine::enterPendingRoom() {
   }
 
   room_ = target;
+  // Pictures kept across rooms (backgrounds, buttons) give back their textures soon unless the
+  // new room draws them too.
+  if (graphics_) graphics_->sprites().screenChanged();
   if (onRoomEnter) onRoomEnter(target);
   const RoomDef& def = rooms_.at(static_cast<std::size_t>(target));
   if (def.build) def.build(*this);

@@ -199,21 +199,31 @@ void SpriteStore::readPixels(Entry& e) {
 
 void SpriteStore::endFrame(std::uint64_t frame) {
   now_ = frame;
-  if (frame % 30 != 0) return;
+  // Given back: what has not been used for the idle times, and, once the screen that came has
+  // drawn for a while, what it has not used since it came.
+  std::uint64_t textureUnused = kTextureIdleFrames, pixelsUnused = kPixelsIdleFrames;
+  if (screenChangedAt_ && frame >= *screenChangedAt_ + kScreenChangeFrames) {
+    textureUnused = pixelsUnused = frame - *screenChangedAt_ - 1;
+    screenChangedAt_.reset();
+  } else if (frame % 30 != 0) {
+    return;
+  }
   for (std::size_t i = 1; i < entries_.size(); ++i) {
     Entry* e = entries_[i].get();
     if (!e || !e->alive || e->source.empty()) continue;
     for (std::size_t f = 0; f < e->textures.size(); ++f) {
       TextureHandle& t = e->textures[f];
-      if (t != kNoTexture && frame - e->drawn[f] > kTextureIdleFrames) {
+      if (t != kNoTexture && frame - e->drawn[f] > textureUnused) {
         byTexture_.erase(t);
         renderer_.destroyTexture(t);
         t = kNoTexture;
       }
     }
-    if (e->hasPixels && frame - e->pixelsUsed > kPixelsIdleFrames) dropPixels(*e);
+    if (e->hasPixels && frame - e->pixelsUsed > pixelsUnused) dropPixels(*e);
   }
 }
+
+void SpriteStore::screenChanged() { screenChangedAt_ = now_; }
 
 SpriteId SpriteStore::fromImages(std::vector<Image> frames, float xorigin, float yorigin,
                                  float speed) {

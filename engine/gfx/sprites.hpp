@@ -55,6 +55,9 @@ public:
   // Frames (at 60 a second) without use after which kept pixels and textures are given back.
   static constexpr std::uint64_t kPixelsIdleFrames = 60;
   static constexpr std::uint64_t kTextureIdleFrames = 240;
+  // Frames after a room change (`screenChanged`) after which what the new room has not used is
+  // given back, without waiting for the idle times above.
+  static constexpr std::uint64_t kScreenChangeFrames = 30;
 
   explicit SpriteStore(Renderer& renderer);
   ~SpriteStore();
@@ -92,6 +95,9 @@ public:
   // Once a frame: the store's clock, and now and then the pixels and textures given back that
   // have not been used for a while (see above).
   void endFrame(std::uint64_t frame);
+  // The room changed: the textures and kept pixels of pictures that can be read again, and that
+  // the new room has not used in its first kScreenChangeFrames frames, are given back then.
+  void screenChanged();
   // The CPU image of a frame (for effects, masks and saving; read again from its file when it was
   // given back), nullptr when stale. Valid until the store's next call that is not const.
   const Image* frameImage(SpriteId id, int frame) const;
@@ -125,6 +131,7 @@ private:
   };
   std::unordered_map<TextureHandle, FrameRef> byTexture_;
   std::uint64_t now_ = 0;
+  std::optional<std::uint64_t> screenChangedAt_;
 };
 
 // The room-space bounding box of an instance drawn with a sprite (or, when `mask` exists, with

@@ -396,8 +396,7 @@ public:
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_GetRendererOutputSize(sdl_, &ow, &oh);
       Image img(ow, oh);
-      if (ow > 0 && oh > 0)
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), ow * 4);
+      readRows(img);
       setTarget(target_);
       return img;
     }
@@ -405,10 +404,20 @@ public:
     if (!t || !t->target) return {};
     SDL_SetRenderTarget(sdl_, t->tex);
     Image img(t->w, t->h);
-    const SDL_Rect all{0, 0, t->w, t->h};
-    SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), t->w * 4);
+    readRows(img);
     setTarget(target_);
     return img;
+  }
+
+  // The current target's pixels from its top-left corner into `img`, a band of rows at a time:
+  // SDL reads each call into a buffer of its own first, and a whole screen at once would hold a
+  // second copy of it for the moment.
+  void readRows(Image& img) {
+    constexpr int kBand = 64;
+    for (int y = 0; y < img.height; y += kBand) {
+      const SDL_Rect band{0, y, img.width, std::min(kBand, img.height - y)};
+      SDL_RenderReadPixels(sdl_, &band, SDL_PIXELFORMAT_RGBA32, img.at(0, y), img.width * 4);
+    }
   }
 
   void resizeSurface(int w, int h) override {

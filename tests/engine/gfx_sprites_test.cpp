@@ -265,6 +265,45 @@ struct RecordingRenderer : engine::Renderer {
   void present() override {}
 };
 
+// After a room change, what the new room has not used in its first frames gives its texture
+// and pixels back then, without waiting for the idle time; what it uses, and what was made at
+// run time, stays.
+TEST(SpriteStore, ARoomChangeGivesBackWhatTheNewRoomDoesNotUse) {
+  TempFolder tmp;
+  fs::create_directories(tmp.path / "pkg");
+  auto png = engine::encodePng(solid(6, 4, 10, 20, 30, 255));
+  ASSERT_TRUE(png);
+  std::ofstream(tmp.path / "pkg/a.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  engine::Files files(tmp.path / "pkg", tmp.path / "save");
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  const engine::SpriteId old = store.loadPng(files, "a.png");      // the last room's only
+  const engine::SpriteId shared = store.loadPng(files, "a.png");   // both rooms draw it
+  const engine::SpriteId late = store.loadPng(files, "a.png");     // the new room draws it late
+  const engine::SpriteId made = store.fromImages({solid(6, 4, 1, 2, 3, 255)}, 0, 0);
+  std::uint64_t frame = 0;
+  auto frames = [&](std::uint64_t n, std::initializer_list<engine::SpriteId> drawn) {
+    for (std::uint64_t i = 0; i < n; ++i) {
+      for (engine::SpriteId id : drawn) store.frameTexture(id, 0);
+      store.endFrame(++frame);
+    }
+  };
+  frames(10, {old, shared, late, made});
+  EXPECT_EQ(r->liveTextureCount(), 4u);
+  store.screenChanged();
+  frames(engine::SpriteStore::kScreenChangeFrames - 1, {shared});
+  EXPECT_EQ(r->liveTextureCount(), 4u) << "nothing goes before the new room has drawn a while";
+  frames(1, {shared});
+  EXPECT_EQ(r->liveTextureCount(), 2u) << "the last room's pictures go; the shared one and the made one stay";
+  frames(1, {shared, late});
+  EXPECT_EQ(r->liveTextureCount(), 3u) << "drawn again, a picture comes back";
+  frames(engine::SpriteStore::kTextureIdleFrames / 2, {shared});
+  EXPECT_EQ(r->liveTextureCount(), 3u) << "later on only the idle time counts";
+  EXPECT_NE(store.frameImage(old, 0), nullptr);
+  EXPECT_EQ(store.frameImage(old, 0)->at(0, 0)[2], 30) << "read again from its file as it was";
+}
+
 TEST(Graphics, SpriteQuadFollowsOriginScaleAndRotation) {
   auto owned = std::make_unique<RecordingRenderer>();
   RecordingRenderer& rec = *owned;
