@@ -262,7 +262,8 @@ void Graphics::drawSprite(SpriteId id, float frame, float x, float y, float xsca
          0, 1, 1);
     return;
   }
-  const TextureHandle tex = sprites_.frameTexture(id, f);
+  const TextureHandle tex = sprites_.frameTexture(
+      id, f, std::max(std::abs(xscale), std::abs(yscale)) * renderer_->targetPixelsPerUnit());
   if (tex == kNoTexture) return;
   quad(tex, w, h, info->xorigin, info->yorigin, x, y, xscale, yscale, rotation, colour, alpha, 0, 0,
        1, 1);

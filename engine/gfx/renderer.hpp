@@ -54,6 +54,11 @@ public:
   }
   float surfaceViewX() const { return viewX_; }
   float surfaceViewY() const { return viewY_; }
+  // Target pixels per room unit on the current target: the view's scale on the surface, 1 on
+  // any other.
+  float targetPixelsPerUnit() const {
+    return currentTarget() == kNoTexture ? (viewSx_ > viewSy_ ? viewSx_ : viewSy_) : 1.0f;
+  }
 
   // Textures from CPU images (kept by the backend until destroyed).
   virtual TextureHandle createTexture(const Image& image) = 0;

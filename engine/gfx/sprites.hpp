@@ -101,8 +101,12 @@ public:
   // The CPU image of a frame (for effects, masks and saving; read again from its file when it was
   // given back), nullptr when stale. Valid until the store's next call that is not const.
   const Image* frameImage(SpriteId id, int frame) const;
-  // The backend texture of a frame, created on first use.
-  TextureHandle frameTexture(SpriteId id, int frame);
+  // The backend texture of a frame, created on first use. `scale`: the largest scale the frame
+  // is drawn at now, in target pixels per picture pixel. A picture of even width and height
+  // drawn at half its size or less gets a texture of half its size (each texel the mean of
+  // four pixels, what filtering at that scale shows of them); drawn bigger once, it has its
+  // full size from then on.
+  TextureHandle frameTexture(SpriteId id, int frame, float scale = 1);
   // The CPU image behind a texture this store made (frameTexture), nullptr for any other.
   const Image* textureImage(TextureHandle t) const;
   // Saves a frame as PNG in the save area.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/data/files.hpp"
 #include "engine/gfx/graphics.hpp"
@@ -392,6 +394,47 @@ TEST(SpriteBoundingBox, FromSpriteOrMaskWithOriginScaleAndAngle) {
   EXPECT_NEAR(engine::instanceBoundingBox(store, s, engine::kNoSprite, 0, 0)->left, -4, 1e-3);
   store.remove(s);
   EXPECT_FALSE(engine::instanceBoundingBox(store, s, engine::kNoSprite, 0, 0));
+}
+
+// A picture drawn at half its size or less is shown through a texture of half its size; drawn
+// bigger once, through its own size from then on. Odd and small sizes keep their own size.
+TEST(Graphics, PicturesDrawnSmallHaveTexturesOfHalfTheirSize) {
+  engine::Graphics g(engine::makeNullRenderer(200, 200));
+  engine::Renderer& r = g.renderer();
+  auto size = [&](engine::SpriteId id) {
+    int w = 0, h = 0;
+    r.textureSize(g.sprites().frameTexture(id, 0, 0.25f), &w, &h);  // asks at a small scale
+    return std::pair{w, h};
+  };
+  struct Case {
+    const char* what;
+    int w, h;
+    std::vector<float> scales;  // drawn at these, in turn
+    std::pair<int, int> texture;
+  };
+  const Case cases[] = {
+      {"at half its size", 64, 48, {0.5f}, {32, 24}},
+      {"smaller, mirrored", 64, 48, {-0.3f}, {32, 24}},
+      {"at more than half", 64, 48, {0.51f}, {64, 48}},
+      {"small, then bigger, then small again", 64, 48, {0.4f, 1.0f, 0.4f}, {64, 48}},
+      {"of an odd width", 63, 48, {0.5f}, {63, 48}},
+      {"too small to halve", 30, 30, {0.25f}, {30, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::SpriteId id = g.sprites().fromImages({solid(c.w, c.h, 10, 20, 30, 255)}, 0, 0);
+    g.setTarget(engine::kNoTexture);
+    for (float s : c.scales) g.drawSprite(id, 0, 50, 50, s, std::abs(s));
+    EXPECT_EQ(size(id), c.texture);
+    g.sprites().remove(id);
+  }
+  // On a target drawn at twice its size by the view, half the picture's size is a quarter of
+  // the scale it is drawn at.
+  r.setSurfaceView(0, 0, 2, 2);
+  const engine::SpriteId viewed = g.sprites().fromImages({solid(64, 48, 10, 20, 30, 255)}, 0, 0);
+  g.setTarget(engine::kNoTexture);
+  g.drawSprite(viewed, 0, 50, 50, 0.5f, 0.5f);
+  EXPECT_EQ(size(viewed), (std::pair{64, 48})) << "0.5 on a surface the view scales by 2";
 }
 
 TEST(Graphics, NullBackendRunsEveryDrawWithoutPixels) {

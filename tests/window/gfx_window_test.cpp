@@ -181,3 +181,43 @@ TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
     g.freeSurface(shot);
   }
 }
+
+// At half its size a picture looks the same through its half-size texture as through its own.
+TEST(GfxWindow, APictureAtHalfSizeLooksTheSameThroughItsHalfSizeTexture) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  engine::SdlWindowConfig w{"half", 200, 200, 200, 200};
+  w.hidden = true;
+  w.vsync = false;
+  auto r = engine::makeSdlRenderer(w);
+  ASSERT_NE(r, nullptr);
+  engine::Graphics g(std::move(r));
+  Image pic(160, 120);
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      auto* p = pic.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 7 + y);
+      p[1] = static_cast<std::uint8_t>((x ^ y) * 5);
+      p[2] = static_cast<std::uint8_t>(y * 2);
+      p[3] = static_cast<std::uint8_t>(x < 20 ? 0 : 128 + (x + y) % 128);
+    }
+  auto frame = [&](bool whole) {
+    const engine::SpriteId s = g.sprites().fromImages({pic}, 0, 0);
+    g.setTarget(engine::kNoTexture);
+    g.clear(engine::makeColourRgb(30, 60, 90), 1);
+    // The part that is the whole picture asks for its own size; the picture asks for half.
+    if (whole)
+      g.drawSpritePart(s, 0, 0, 0, 160, 120, 20, 40, 0.5f, 0.5f);
+    else
+      g.drawSprite(s, 0, 20, 40, 0.5f, 0.5f);
+    Image out = g.renderer().readPixels(engine::kNoTexture);
+    g.sprites().remove(s);
+    return out;
+  };
+  const Image own = frame(true), half = frame(false);
+  ASSERT_EQ(own.width, 200);
+  ASSERT_EQ(half.width, 200);
+  int worst = 0;
+  for (std::size_t i = 0; i < own.rgba.size(); ++i) worst = std::max(worst, std::abs(own.rgba[i] - half.rgba[i]));
+  EXPECT_LE(worst, 3);
+}
