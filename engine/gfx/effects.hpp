@@ -42,6 +42,16 @@ using Effect = std::variant<std::monostate, shd_rectCutOutSmooth, shd_draw_with_
 
 // --- the CPU work behind the effects (pure functions, also used by tests) ---------------------
 
+// Pictures drawn at this scale or less (target pixels per picture pixel) are shown through
+// textures of half their size.
+constexpr float kHalfSizeScale = 0.5f;
+// Pictures too small to be worth it, and of odd sizes (half of which has no exact texel grid),
+// keep their own size.
+bool halvable(int w, int h);
+// Each pixel the mean of a 2 x 2 block, channel by channel: what linear filtering at half the
+// size samples between four texels.
+Image halfSizeImage(const Image& img);
+
 // A grey copy of an image; alpha is kept.
 Image grayscaleImage(const Image& src);
 Image desaturateLImage(const Image& src);

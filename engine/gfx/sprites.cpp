@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/data/files.hpp"
+#include "engine/gfx/effects.hpp"
 #include "engine/gfx/png_io.hpp"
 
 namespace engine {
@@ -46,32 +47,6 @@ void tightBounds(const std::vector<Image>& frames, SpriteInfo& info) {
     l = 0, t = 0, r = std::max(0, info.width - 1), b = std::max(0, info.height - 1);
   }
   info.bboxLeft = l, info.bboxTop = t, info.bboxRight = r, info.bboxBottom = b;
-}
-
-// Drawn at this scale or less, a picture is shown by a texture of half its size.
-constexpr float kHalfSizeScale = 0.5f;
-
-// Pictures too small to be worth it, and of odd sizes (half of which has no exact texel grid),
-// keep their own size.
-bool halvable(const SpriteInfo& info) {
-  return info.width >= 32 && info.height >= 32 && info.width % 2 == 0 && info.height % 2 == 0;
-}
-
-// Each pixel the mean of a 2 x 2 block, channel by channel: what linear filtering at half the
-// size samples between four texels.
-Image halfSize(const Image& img) {
-  Image out(img.width / 2, img.height / 2);
-  for (int y = 0; y < out.height; ++y) {
-    const std::uint8_t* a = img.at(0, 2 * y);
-    const std::uint8_t* b = img.at(0, 2 * y + 1);
-    std::uint8_t* o = out.at(0, y);
-    for (int x = 0; x < out.width; ++x)
-      for (int c = 0; c < 4; ++c) {
-        const int i = 8 * x + c;
-        o[4 * x + c] = static_cast<std::uint8_t>((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
-      }
-  }
-  return out;
 }
 
 }  // namespace
@@ -299,9 +274,13 @@ void SpriteStore::remove(SpriteId id) {
       byTexture_.erase(t);
       renderer_.destroyTexture(t);
     }
-  e->textures.clear();
-  e->frames.clear();
-  e->frames.shrink_to_fit();
+  // The slot waits for its next sprite holding nothing: a dress-up screen's two thousand
+  // pictures would otherwise keep their file names after them.
+  e->textures = {};
+  e->frames = {};
+  e->drawn = {};
+  e->halved = {};
+  e->source = std::filesystem::path();
   e->alive = false;
   --liveCount_;
   freeList_.push_back(id.index);
@@ -356,7 +335,7 @@ TextureHandle SpriteStore::frameTexture(SpriteId id, int frame, float scale) {
   const auto f = static_cast<std::size_t>(frame);
   e->drawn[f] = now_;
   TextureHandle& t = e->textures[f];
-  const bool small = scale <= kHalfSizeScale && halvable(e->info);
+  const bool small = scale <= kHalfSizeScale && halvable(e->info.width, e->info.height);
   if (t != kNoTexture && e->halved[f] && !small) {
     // Drawn bigger than half its size: the picture's own size from now on.
     byTexture_.erase(t);
@@ -370,7 +349,7 @@ TextureHandle SpriteStore::frameTexture(SpriteId id, int frame, float scale) {
     }
     // A texture at full size stays so, whatever the scale, until it is given back.
     e->halved[f] = small;
-    t = renderer_.createTexture(e->halved[f] ? halfSize(e->frames[f]) : e->frames[f]);
+    t = renderer_.createTexture(e->halved[f] ? halfSizeImage(e->frames[f]) : e->frames[f]);
     if (t != kNoTexture) byTexture_[t] = FrameRef{id, frame};
     // Pixels no one asked for lately go once every frame has its texture (else a second later).
     const bool allMade = std::find(e->textures.begin(), e->textures.end(), kNoTexture) == e->textures.end();
