@@ -35,7 +35,6 @@ void obj_shopController::build() {
   const float cx = game.roomDef(game.room()).width / 2.0f;
   // An unreadable file is kept aside by the loader and the map starts empty; one that cannot
   // even be moved aside stays in place, and this visit sells nothing rather than lose purchases.
-  savedPurchases = nlohmann::json::object();
   g.blockedFiles.erase(std::string(kShopItemsFile));
   savedPurchases = loadShopItems(game);
   purchasesSavable_ = g.blockedFiles.count(kShopItemsFile) == 0;
@@ -57,32 +56,26 @@ void obj_shopController::build() {
 }
 
 bool obj_shopController::on_purchase_saved(const SaleSlotRecord& record) {
-  Game& game = this->game();
-  const std::string key = shopItemKey(record.category, record.attachmentIndex);
-  const nlohmann::json before = savedPurchases;
-  savedPurchases[key] = record.toJson();
-  debugLog(game, "Purchased data: " + savedPurchases.dump());
-  const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
-  reportUnsaved(game, saved, kShopItemsFile);
-  if (!saved) savedPurchases = before;
-  return saved;
+  return changePurchases([&](nlohmann::json& purchases) {
+    purchases[shopItemKey(record.category, record.attachmentIndex)] = record.toJson();
+    debugLog(game(), "Purchased data: " + purchases.dump());
+  });
 }
 
 bool obj_shopController::on_purchase_taken_back(const SaleSlotRecord& record) {
-  Game& game = this->game();
-  const std::string key = shopItemKey(record.category, record.attachmentIndex);
-  const nlohmann::json before = savedPurchases;
-  savedPurchases.erase(key);
-  const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
-  reportUnsaved(game, saved, kShopItemsFile);
-  if (!saved) savedPurchases = before;
-  return saved;
+  return changePurchases([&](nlohmann::json& purchases) {
+    purchases.erase(shopItemKey(record.category, record.attachmentIndex));
+  });
 }
 
 bool obj_shopController::on_purchase_reset() {
+  return changePurchases([](nlohmann::json& purchases) { purchases = nlohmann::json::object(); });
+}
+
+bool obj_shopController::changePurchases(const std::function<void(nlohmann::json&)>& change) {
   Game& game = this->game();
   const nlohmann::json before = savedPurchases;
-  savedPurchases = nlohmann::json::object();
+  change(savedPurchases);
   const bool saved = saveMapFile(game, kShopItemsFile, savedPurchases);
   reportUnsaved(game, saved, kShopItemsFile);
   if (!saved) savedPurchases = before;

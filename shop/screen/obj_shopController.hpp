@@ -5,6 +5,8 @@
 // "new" badge at once and builds the whole screen five frames later: the reward manager, the top
 // bar with the back button and the coin counter, the offers panel with the coins and gift tiles,
 // and the sale panel. It keeps the purchases file "SavedData/shopItems.json".
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/core/game.hpp"
@@ -48,6 +50,9 @@ public:
   void onDestroy() override;
 
 private:
+  // Changes the purchases map and saves it; a map that could not be saved is changed back (the
+  // failure reported) and false comes back.
+  [[nodiscard]] bool changePurchases(const std::function<void(nlohmann::json&)>& change);
   void build();
 
   bool built_ = false;

@@ -24,6 +24,14 @@ using engine::Image;
                                        << int(p[1]) << "," << int(p[2]);
 }
 
+// A hidden window whose surface is its own size, without vsync.
+engine::SdlWindowConfig hiddenWindow(const char* title, int w, int h) {
+  engine::SdlWindowConfig c{title, w, h, w, h};
+  c.hidden = true;
+  c.vsync = false;
+  return c;
+}
+
 TEST(GfxWindow, ShowsAFrameInARealWindow) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
@@ -61,9 +69,7 @@ TEST(GfxWindow, HiddenLayersAndBlankMiddlesChangeNoPixel) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
   testing_support::expectHiddenLayersChangeNoPixel([](bool leaveOut) -> std::unique_ptr<engine::Graphics> {
-    engine::SdlWindowConfig w{"hidden layers", 200, 200, 200, 200};
-    w.hidden = true;
-    w.vsync = false;
+    engine::SdlWindowConfig w = hiddenWindow("hidden layers", 200, 200);
     w.leaveOutHidden = leaveOut;
     auto r = engine::makeSdlRenderer(w);
     return r ? std::make_unique<engine::Graphics>(std::move(r)) : nullptr;
@@ -94,9 +100,7 @@ TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
     return img;
   };
   auto frame = [&](bool atlas) {
-    engine::SdlWindowConfig w{"atlas", 240, 240, 240, 240};
-    w.hidden = true;
-    w.vsync = false;
+    engine::SdlWindowConfig w = hiddenWindow("atlas", 240, 240);
     w.atlas = atlas;
     auto r = engine::makeSdlRenderer(w);
     if (!r) return Image{};
@@ -147,10 +151,7 @@ TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
 TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
-  engine::SdlWindowConfig w{"snapshot", 160, 120, 160, 120};
-  w.hidden = true;
-  w.vsync = false;
-  auto r = engine::makeSdlRenderer(w);
+  auto r = engine::makeSdlRenderer(hiddenWindow("snapshot", 160, 120));
   ASSERT_NE(r, nullptr);
   engine::Graphics g(std::move(r));
   auto rowColour = [](int y) { return engine::makeColourRgb(y * 2, 255 - y * 2, (y * 37) % 256); };
@@ -186,10 +187,7 @@ TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
 TEST(GfxWindow, APictureAtHalfSizeLooksTheSameThroughItsHalfSizeTexture) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
-  engine::SdlWindowConfig w{"half", 200, 200, 200, 200};
-  w.hidden = true;
-  w.vsync = false;
-  auto r = engine::makeSdlRenderer(w);
+  auto r = engine::makeSdlRenderer(hiddenWindow("half", 200, 200));
   ASSERT_NE(r, nullptr);
   engine::Graphics g(std::move(r));
   Image pic(160, 120);
