@@ -7,7 +7,9 @@
 // voices, and the rest; at the end the peak over the road. Run it alone
 // (--benchmark_filter=BM_RoadMemory/1; /2 plays the road twice) under `xvfb-run -a -s "-screen 0 1280x1024x24"`; without
 // a display it plays on the software canvas. GAME_BENCH_PACKAGE names another asset pack;
-// GAME_BENCH_SOFTWARE set plays it in the window with SDL's software renderer instead of GL.
+// GAME_BENCH_SOFTWARE set plays it in the window with SDL's software renderer instead of GL;
+// GAME_BENCH_TRACE set writes a line a frame to stderr (resident memory after and inside it,
+// and the renderer's textures).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -129,6 +131,9 @@ struct Row {
   // The highest resident memory after a frame on the way to this row, and the room then.
   double legPeak = 0;
   std::string legPeakRoom;
+  // The highest resident memory inside a frame on the way to this row (the kernel's high-water
+  // mark, started again before every frame).
+  double legFramePeak = 0;
   std::size_t sprites = 0, liveTextures = 0, pageCount = 0, soundCount = 0, fonts = 0;
   double known() const {
     return pictures + textPictures + skeletonImages + textures + targets + pages + skeletons + sounds;
@@ -172,19 +177,19 @@ Row measure(Game& game, const std::string& room) {
 
 void printTable(const std::vector<Row>& rows, double peak, const char* backend) {
   std::printf("\nResident memory over the road (%s), MB\n", backend);
-  std::printf("%-15s %6s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s %5s %5s %5s(%3s %4s) | %6s | %5s %5s %4s\n",
-              "after", "RSS", "most", "pics", "skelim", "all", "own", "targs", "pages", "use", "fx", "skel",
+  std::printf("%-15s %6s %6s %6s | %6s %6s | %6s %6s %5s %6s(%3s) %5s | %5s | %5s %3s | %5s | %6s %5s %5s %5s(%3s %4s) | %6s | %5s %5s %4s\n",
+              "after", "RSS", "most", "inside", "pics", "skelim", "all", "own", "targs", "pages", "use", "fx", "skel",
               "texts", "fnt", "sound", "other", "files", "heap", "anon", "n", "big", "heapfr", "sprs", "texn", "sndn");
   for (const Row& r : rows)
-    std::printf("%-15s %6.1f %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f %5.1f %5.1f %5.1f(%3d %4.1f) | %6.1f | %5zu %5zu %4zu\n",
-                r.room.c_str(), r.rss / kMb, r.legPeak / kMb, r.pictures / kMb, r.skeletonImages / kMb,
+    std::printf("%-15s %6.1f %6.1f %6.1f | %6.1f %6.1f | %6.1f %6.1f %5.1f %6.1f(%2.0f%%) %5.1f | %5.1f | %5.1f %3zu | %5.1f | %6.1f %5.1f %5.1f %5.1f(%3d %4.1f) | %6.1f | %5zu %5zu %4zu\n",
+                r.room.c_str(), r.rss / kMb, r.legPeak / kMb, r.legFramePeak / kMb, r.pictures / kMb, r.skeletonImages / kMb,
                 r.allTextures() / kMb, r.textures / kMb, r.targets / kMb, r.pages / kMb,
                 100 * r.pageUse, r.effectCache / kMb, r.skeletons / kMb, r.texts() / kMb, r.fonts,
                 r.sounds / kMb, (r.rss - r.known()) / kMb, r.maps.files / kMb, r.maps.heap / kMb,
                 r.maps.anonymous / kMb, r.maps.anonymousCount, r.maps.biggestAnonymous / kMb, r.heapFree / kMb, r.sprites,
                 r.liveTextures, r.soundCount);
   std::printf("peak %.1f MB\n"
-              "most: the highest RSS after a frame on the way there;\n"
+              "most: the highest RSS after a frame on the way there; inside: the highest inside a frame;\n"
               "pics: decoded pictures kept on the CPU side; skelim: the same of skeleton images;\n"
               "all = own + targs + pages - rendered texts: textures of pictures of their own, render\n"
               "targets, atlas pages (use: share of a page's texels its pictures take); fx: converted\n"
@@ -205,12 +210,27 @@ public:
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
+      peak_ = std::max(peak_, peakResidentBytes());
+      resetPeak();
       game_.runFrame();
       clock_.advanceSeconds(1.0 / engine::kRoomSpeed);
       const double rss = residentBytes();
       if (rss > legPeak_) legPeak_ = rss, legPeakRoom_ = game_.roomName();
+      const double inFrame = peakResidentBytes();
+      if (trace_) {
+        const engine::TextureUsage u = game_.renderer().textureUsage();
+        std::fprintf(stderr, "frame %d %s rss %.1f inside %.1f own %.1f targets %.1f pages %.1f textures %zu\n",
+                     frame_, game_.roomName().c_str(), rss / kMb, inFrame / kMb, u.textureBytes / kMb,
+                     u.targetBytes / kMb, u.pageBytes / kMb, game_.renderer().liveTextureCount());
+      }
+      ++frame_;
+      if (inFrame > legFramePeak_) legFramePeak_ = inFrame;
     }
   }
+  // The highest resident memory inside a frame since the last call.
+  double takeLegFramePeak() { return std::exchange(legFramePeak_, 0.0); }
+  // The peak over the whole road so far (the high-water mark is started again every frame).
+  double peak() const { return std::max(peak_, peakResidentBytes()); }
   // The highest resident memory seen after a frame since the last call, and the room then.
   std::pair<double, std::string> takeLegPeak() {
     std::pair<double, std::string> p{legPeak_, legPeakRoom_};
@@ -266,8 +286,10 @@ public:
 private:
   Game& game_;
   engine::FixedClock& clock_;
-  double legPeak_ = 0;
+  double legPeak_ = 0, legFramePeak_ = 0, peak_ = 0;
   std::string legPeakRoom_;
+  const bool trace_ = std::getenv("GAME_BENCH_TRACE") != nullptr;
+  int frame_ = 0;
 };
 
 void BM_RoadMemory(benchmark::State& state) {
@@ -300,6 +322,7 @@ void BM_RoadMemory(benchmark::State& state) {
       ok = road.settle(room) && ok;
       rows.push_back(measure(game, room));
       std::tie(rows.back().legPeak, rows.back().legPeakRoom) = road.takeLegPeak();
+      rows.back().legFramePeak = road.takeLegFramePeak();
     };
 
     game.start(0);
@@ -327,6 +350,7 @@ void BM_RoadMemory(benchmark::State& state) {
       road.frames(60);
       rows.push_back(measure(game, "photo"));
       std::tie(rows.back().legPeak, rows.back().legPeakRoom) = road.takeLegPeak();
+      rows.back().legFramePeak = road.takeLegFramePeak();
       if (auto* btn = game.first<oDrpMainPhotoNextBtn>()) btn->event_user(oButtonParrent::kActionEvent);
       stop("rMgDressupPrize");
       road.frames(240);  // the prize's sequence
@@ -342,7 +366,7 @@ void BM_RoadMemory(benchmark::State& state) {
       stop("rm_menu");
     }
 
-    const double peak = peakResidentBytes();
+    const double peak = road.peak();
     printTable(rows, peak, backend);
     if (!ok) state.SkipWithError("the road did not reach every room");
     state.counters["peak_mb"] = peak / kMb;

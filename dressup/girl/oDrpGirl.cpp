@@ -266,8 +266,9 @@ engine::SpriteId oDrpGirl::prizeSnapshot() {
   if (surface == engine::kNoTexture) return engine::kNoSprite;
   drawFirstFrame(surface, w / 2.0f, h / 2.0f + 510 * image_yscale, 2, w / 2.0f, h / 2.0f,
                  image_xscale, image_yscale);
-  const engine::SpriteId sprite = gfx.surfaceToSprite(surface, 0, 0, w, h, w / 2.0f, h / 2.0f);
-  gfx.freeSurface(surface);
+  // The surface itself becomes the snapshot, with nothing read back.
+  const engine::SpriteId sprite = gfx.surfaceIntoSprite(surface, w / 2.0f, h / 2.0f);
+  if (!sprite.valid()) gfx.freeSurface(surface);
   return sprite;
 }
 

@@ -179,18 +179,18 @@ Image maskedImage(const Image& frame, const SpritePlacement& at, const shd_draw_
 
 bool halvable(int w, int h) { return w >= 32 && h >= 32 && w % 2 == 0 && h % 2 == 0; }
 
+void halfSizeRow(const std::uint8_t* a, const std::uint8_t* b, int outWidth, std::uint8_t* out) {
+  for (int x = 0; x < outWidth; ++x)
+    for (int c = 0; c < 4; ++c) {
+      const int i = 8 * x + c;
+      out[4 * x + c] = static_cast<std::uint8_t>((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
+    }
+}
+
 Image halfSizeImage(const Image& img) {
   Image out(img.width / 2, img.height / 2);
-  for (int y = 0; y < out.height; ++y) {
-    const std::uint8_t* a = img.at(0, 2 * y);
-    const std::uint8_t* b = img.at(0, 2 * y + 1);
-    std::uint8_t* o = out.at(0, y);
-    for (int x = 0; x < out.width; ++x)
-      for (int c = 0; c < 4; ++c) {
-        const int i = 8 * x + c;
-        o[4 * x + c] = static_cast<std::uint8_t>((a[i] + a[i + 4] + b[i] + b[i + 4] + 2) / 4);
-      }
-  }
+  for (int y = 0; y < out.height; ++y)
+    halfSizeRow(img.at(0, 2 * y), img.at(0, 2 * y + 1), out.width, out.at(0, y));
   return out;
 }
 

@@ -51,6 +51,8 @@ bool halvable(int w, int h);
 // Each pixel the mean of a 2 x 2 block, channel by channel: what linear filtering at half the
 // size samples between four texels.
 Image halfSizeImage(const Image& img);
+// One row of it from two rows of RGBA pixels (2 * outWidth pixels each).
+void halfSizeRow(const std::uint8_t* a, const std::uint8_t* b, int outWidth, std::uint8_t* out);
 
 // A grey copy of an image; alpha is kept.
 Image grayscaleImage(const Image& src);

@@ -509,6 +509,15 @@ SpriteId Graphics::surfaceToSprite(TextureHandle surface, int x, int y, int w, i
   return sprites_.fromTarget(surface, x, y, w, h, xorigin, yorigin);
 }
 
+SpriteId Graphics::surfaceIntoSprite(TextureHandle surface, float xorigin, float yorigin) {
+  if (!surfaceExists(surface) || renderer_->currentTarget() == surface ||
+      std::find(targetStack_.begin(), targetStack_.end(), surface) != targetStack_.end())
+    return kNoSprite;
+  const SpriteId sprite = sprites_.adoptTarget(surface, xorigin, yorigin);
+  if (sprite.valid()) impl_->surfaces.erase(surface);
+  return sprite;
+}
+
 bool Graphics::saveSurfacePng(Files& files, TextureHandle surface, std::string_view rel) {
   if (surface != kNoTexture && surface != renderer_->surfaceTexture() && !surfaceExists(surface))
     return false;

@@ -121,6 +121,10 @@ public:
   // A new sprite from a part of a target (copied).
   SpriteId surfaceToSprite(TextureHandle surface, int x, int y, int w, int h, float xorigin,
                            float yorigin);
+  // The whole target becomes a sprite as it is, without reading its pixels back: the surface no
+  // longer exists (freeSurface on it does nothing) and goes when the sprite is deleted. kNoSprite,
+  // the surface left as it was, for one that does not exist or is being drawn into.
+  SpriteId surfaceIntoSprite(TextureHandle surface, float xorigin, float yorigin);
   // Saves a target (kNoTexture = the application surface) as PNG in the save area, atomically.
   [[nodiscard]] bool saveSurfacePng(Files& files, TextureHandle surface, std::string_view rel);
 

@@ -1,6 +1,8 @@
 #pragma once
 // The renderer backend interface. Everything the game draws ends up as triangle lists with
 // per-vertex colour, optionally textured; sprites, text, skeletons and effects are built on top.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +12,10 @@
 
 namespace engine {
 
-enum class BlendMode { Blend, None, Add };
+// Blend: the usual "over"; None: a copy, alpha included; Add: colours added; MultiplyAlpha: the
+// target keeps its colours and its alpha is multiplied by the drawn alpha (a mask cut out of
+// what is there), on renderers that support it (supportsMultiplyAlpha).
+enum class BlendMode { Blend, None, Add, MultiplyAlpha };
 
 // How the application surface fills the window: keeping its shape (bars at the sides or top
 // and bottom) or stretched to the whole window.
@@ -62,6 +67,18 @@ public:
 
   // Textures from CPU images (kept by the backend until destroyed).
   virtual TextureHandle createTexture(const Image& image) = 0;
+  // Fills rows [y, y + rows) of a picture into `dst` (RGBA, its width * 4 bytes a row); false
+  // when its pixels cannot be had.
+  using RowFill = std::function<bool(int y, int rows, std::uint8_t* dst)>;
+  // The same texture as createTexture gives for a w x h picture, its pixels asked for a band of
+  // rows at a time, top to bottom, so that a big picture never has to be held whole on the CPU
+  // side besides its texture. kNoTexture when `fill` fails. This version fills a whole image.
+  virtual TextureHandle createTextureInBands(int w, int h, const RowFill& fill) {
+    if (w <= 0 || h <= 0) return kNoTexture;
+    Image image(w, h);
+    if (!fill(0, h, image.rgba.data())) return kNoTexture;
+    return createTexture(image);
+  }
   // A transparent render target of w x h pixels that can also be drawn as a texture.
   virtual TextureHandle createTarget(int w, int h) = 0;
   virtual void destroyTexture(TextureHandle t) = 0;
@@ -106,6 +123,8 @@ public:
   virtual TextureHandle surfaceTexture() const { return kNoTexture; }
   // False for backends that put no pixels anywhere (the null one): effects skip their CPU work.
   virtual bool rasterises() const { return true; }
+  // BlendMode::MultiplyAlpha draws as it says (else such draws draw nothing).
+  virtual bool supportsMultiplyAlpha() const { return false; }
   // Size of the window (or canvas) the surface is presented to; false without one.
   virtual bool outputSize(int* w, int* h) const { return false; }
   // The pixels of the presented output (the canvas backend only; empty elsewhere).

@@ -27,6 +27,8 @@ struct SpriteStore::Entry {
   std::uint64_t pixelsUsed = 0;  // read or asked for
   std::vector<std::uint64_t> drawn;
   std::vector<bool> halved;  // the frame's texture is of half its size
+  // The one texture is a render target handed over (adoptTarget): the pixels are read from it.
+  bool ownsTarget = false;
 };
 
 namespace {
@@ -90,6 +92,7 @@ SpriteId SpriteStore::add(std::vector<Image> frames, float xorigin, float yorigi
   e.drawn.assign(frames.size(), 0);
   e.halved.assign(frames.size(), false);
   e.source.clear();
+  e.ownsTarget = false;
   e.stripFrames = static_cast<int>(frames.size());
   e.hasPixels = true;
   e.pixelsAsked = false;
@@ -116,12 +119,57 @@ std::filesystem::path SpriteStore::packageSource(const Files& files, std::string
 
 SpriteId SpriteStore::loadPng(const Files& files, std::string_view rel, float xorigin,
                               float yorigin) {
+  if (const SpriteId id = loadBigPng(files, rel, xorigin, yorigin); id.valid()) return id;
   auto img = loadImage(files, rel);
   if (!img) return kNoSprite;
   std::vector<Image> frames;
   frames.push_back(std::move(*img));
   const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
   if (Entry* e = live(id)) e->source = packageSource(files, rel);
+  return id;
+}
+
+SpriteId SpriteStore::loadBigPng(const Files& files, std::string_view rel, float xorigin,
+                                 float yorigin) {
+  std::filesystem::path source = packageSource(files, rel);
+  PngRowReader png;
+  if (source.empty() || !png.open(source) ||
+      static_cast<long long>(png.width()) * png.height() * 4 < kBandedBytes)
+    return kNoSprite;
+  const int w = png.width(), h = png.height();
+  // The collision box, from the rows with any alpha; the pixels themselves are read again when
+  // the picture is first drawn.
+  constexpr int kBand = 64;
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(w) * 4 * kBand);
+  int left = w, top = h, right = -1, bottom = -1;
+  for (int y = 0; y < h; y += kBand) {
+    const int rows = std::min(kBand, h - y);
+    if (!png.read(rows, band.data())) return kNoSprite;
+    for (int r = 0; r < rows; ++r) {
+      const std::uint8_t* row = &band[static_cast<std::size_t>(r) * w * 4];
+      int first = -1, last = -1;
+      for (int x = 0; x < w; ++x)
+        if (row[4 * x + 3] != 0) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      if (first < 0) continue;
+      left = std::min(left, first), right = std::max(right, last);
+      top = std::min(top, y + r), bottom = std::max(bottom, y + r);
+    }
+  }
+  std::vector<Image> frames;
+  frames.emplace_back(1, 1);
+  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  Entry* e = live(id);
+  if (!e) return kNoSprite;
+  e->frames[0].width = e->info.width = w;
+  e->frames[0].height = e->info.height = h;
+  if (right < 0)  // all clear: the whole frame, as for pixels read whole
+    left = 0, top = 0, right = w - 1, bottom = h - 1;
+  e->info.bboxLeft = left, e->info.bboxTop = top, e->info.bboxRight = right, e->info.bboxBottom = bottom;
+  e->source = std::move(source);
+  dropPixels(*e);
   return id;
 }
 
@@ -180,9 +228,16 @@ void SpriteStore::dropPixels(Entry& e) {
   e.pixelsAsked = false;
 }
 
-void SpriteStore::readPixels(Entry& e) {
+void SpriteStore::readPixels(Entry& e) const {
   if (e.hasPixels) return;
   e.hasPixels = true;
+  if (e.ownsTarget) {
+    Image img = renderer_.readPixels(e.textures.front());
+    e.frames.front() = img.width == e.info.width && img.height == e.info.height
+                           ? std::move(img)
+                           : Image(e.info.width, e.info.height);
+    return;
+  }
   std::vector<Image> frames;
   auto img = loadImageFile(e.source);
   bool ok = img && img->height == e.info.height && img->width == e.info.width * e.stripFrames;
@@ -264,6 +319,30 @@ SpriteId SpriteStore::fromTarget(TextureHandle target, int x, int y, int w, int 
   return add(std::move(frames), xorigin, yorigin, 1);
 }
 
+SpriteId SpriteStore::adoptTarget(TextureHandle target, float xorigin, float yorigin) {
+  int w = 0, h = 0;
+  if (target == kNoTexture || target == renderer_.surfaceTexture() ||
+      !renderer_.textureSize(target, &w, &h) || w <= 0 || h <= 0)
+    return kNoSprite;
+  // A frame of the target's size without pixels, like a deferred package picture.
+  std::vector<Image> frames;
+  frames.emplace_back(1, 1);
+  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  Entry* e = live(id);
+  if (!e) return kNoSprite;
+  e->frames[0].width = e->info.width = w;
+  e->frames[0].height = e->info.height = h;
+  e->info.bboxLeft = e->info.bboxTop = 0;
+  e->info.bboxRight = w - 1;
+  e->info.bboxBottom = h - 1;
+  dropPixels(*e);
+  e->ownsTarget = true;
+  e->textures[0] = target;
+  e->drawn[0] = now_;
+  byTexture_[target] = FrameRef{id, 0};
+  return id;
+}
+
 bool SpriteStore::exists(SpriteId id) const { return live(id) != nullptr; }
 
 void SpriteStore::remove(SpriteId id) {
@@ -281,6 +360,7 @@ void SpriteStore::remove(SpriteId id) {
   e->drawn = {};
   e->halved = {};
   e->source = std::filesystem::path();
+  e->ownsTarget = false;
   e->alive = false;
   --liveCount_;
   freeList_.push_back(id.index);
@@ -343,20 +423,45 @@ TextureHandle SpriteStore::frameTexture(SpriteId id, int frame, float scale) {
     t = kNoTexture;
   }
   if (t == kNoTexture) {
-    if (!e->hasPixels) {
-      readPixels(*e);
-      e->pixelsUsed = now_;
-    }
     // A texture at full size stays so, whatever the scale, until it is given back.
     e->halved[f] = small;
-    t = renderer_.createTexture(e->halved[f] ? halfSizeImage(e->frames[f]) : e->frames[f]);
+    // A big picture whose pixels are not here goes from its file to its texture a band of rows
+    // at a time; any other is read whole (or has its pixels here).
+    if (!e->hasPixels) t = textureFromFile(*e, small);
+    if (t == kNoTexture) {
+      if (!e->hasPixels) {
+        readPixels(*e);
+        e->pixelsUsed = now_;
+      }
+      t = renderer_.createTexture(small ? halfSizeImage(e->frames[f]) : e->frames[f]);
+      // Pixels no one asked for lately go once every frame has its texture (else a second later).
+      const bool allMade = std::find(e->textures.begin(), e->textures.end(), kNoTexture) == e->textures.end();
+      const bool unasked = !e->pixelsAsked || now_ - e->pixelsUsed > kPixelsIdleFrames;
+      if (!e->source.empty() && allMade && unasked) dropPixels(*e);
+    }
     if (t != kNoTexture) byTexture_[t] = FrameRef{id, frame};
-    // Pixels no one asked for lately go once every frame has its texture (else a second later).
-    const bool allMade = std::find(e->textures.begin(), e->textures.end(), kNoTexture) == e->textures.end();
-    const bool unasked = !e->pixelsAsked || now_ - e->pixelsUsed > kPixelsIdleFrames;
-    if (!e->source.empty() && allMade && unasked) dropPixels(*e);
   }
   return t;
+}
+
+TextureHandle SpriteStore::textureFromFile(const Entry& e, bool half) {
+  const int w = e.info.width, h = e.info.height;
+  if (e.source.empty() || e.stripFrames != 1 || e.frames.size() != 1 ||
+      static_cast<long long>(w) * h * 4 < kBandedBytes)
+    return kNoTexture;
+  PngRowReader png;
+  if (!png.open(e.source) || png.width() != w || png.height() != h) return kNoTexture;
+  if (!half) return renderer_.createTextureInBands(w, h, [&](int, int rows, std::uint8_t* dst) { return png.read(rows, dst); });
+  // At half size every row of the texture is the mean of two rows of the file.
+  std::vector<std::uint8_t> pair(static_cast<std::size_t>(w) * 8);
+  return renderer_.createTextureInBands(w / 2, h / 2, [&](int, int rows, std::uint8_t* dst) {
+    for (int r = 0; r < rows; ++r) {
+      if (!png.read(2, pair.data())) return false;
+      halfSizeRow(pair.data(), pair.data() + static_cast<std::size_t>(w) * 4, w / 2,
+                  dst + static_cast<std::size_t>(r) * (w / 2) * 4);
+    }
+    return true;
+  });
 }
 
 const Image* SpriteStore::textureImage(TextureHandle t) const {

@@ -49,7 +49,8 @@ struct SpriteUsage {
 // made (unless its pixels were asked for within the last second) or when they have not been asked
 // for for a second, and a texture goes when it has not been drawn for a few seconds. Either is
 // made again from the file when it is next needed. Pictures made at run time (texts, snapshots,
-// composed pictures) and pictures read from the save area keep both for as long as they live.
+// composed pictures) and pictures read from the save area keep both for as long as they live; a
+// snapshot that took its render target over (adoptTarget) has only that texture.
 class SpriteStore {
 public:
   // Frames (at 60 a second) without use after which kept pixels and textures are given back.
@@ -58,13 +59,19 @@ public:
   // Frames after a room change (`screenChanged`) after which what the new room has not used is
   // given back, without waiting for the idle times above.
   static constexpr std::uint64_t kScreenChangeFrames = 30;
+  // Package pictures of at least this many bytes of pixels (512 x 512) are never whole on the
+  // CPU side: loaded (loadPng), such a picture is read a band of rows at a time for its collision
+  // box, and at its first drawing again, from its file to its texture (as is one whose pixels
+  // were given back, or deferred).
+  static constexpr long long kBandedBytes = 1024 * 1024;
 
   explicit SpriteStore(Renderer& renderer);
   ~SpriteStore();
   SpriteStore(const SpriteStore&) = delete;
   SpriteStore& operator=(const SpriteStore&) = delete;
 
-  // Loads a PNG (one frame) through the file areas. No smoothing. Failure -> kNoSprite.
+  // Loads a PNG (one frame) through the file areas. No smoothing. Failure -> kNoSprite. A big
+  // package picture keeps no pixels (see kBandedBytes).
   SpriteId loadPng(const Files& files, std::string_view rel, float xorigin = 0, float yorigin = 0);
   // A package PNG whose pixels are read when first needed (drawn or asked for): only its size is
   // read now, and its collision box is the whole frame. A file of the save area is read now,
@@ -79,6 +86,12 @@ public:
   SpriteId fromStrip(const Image& strip, int frames, float xorigin, float yorigin, float speed = 1);
   // A sprite made from a part of a render target (copies the pixels).
   SpriteId fromTarget(TextureHandle target, int x, int y, int w, int h, float xorigin, float yorigin);
+  // A sprite whose one frame is the render target itself, handed over as it is: nothing is read
+  // back or copied, and the target goes with the sprite. Its pixels are read from the target
+  // only when they are asked for (frameImage, savePng, effects); its collision box is the whole
+  // frame. kNoSprite (the target stays the caller's) for the application surface or a texture
+  // the renderer does not know.
+  SpriteId adoptTarget(TextureHandle target, float xorigin, float yorigin);
 
   bool exists(SpriteId id) const;
   // Deleting a stale id does nothing.
@@ -122,7 +135,15 @@ private:
   // A package file that can be read again for a sprite (empty when there is none).
   static std::filesystem::path packageSource(const Files& files, std::string_view rel);
   // Reads the pixels of a sprite that gave them back (transparent ones when the file is gone).
-  static void readPixels(Entry& e);
+  void readPixels(Entry& e) const;
+  // The texture of a big one-frame package picture (at half size when `half`) read from its file
+  // a band of rows at a time, without its pixels on the CPU side; kNoTexture for any other
+  // picture, or when the file cannot be read that way.
+  TextureHandle textureFromFile(const Entry& e, bool half);
+  // A big package picture (kBandedBytes or more) read a band of rows at a time for its
+  // collision box only, its pixels and texture left for its first drawing; kNoSprite for any
+  // other picture, or when it cannot be read that way.
+  SpriteId loadBigPng(const Files& files, std::string_view rel, float xorigin, float yorigin);
   static void dropPixels(Entry& e);
 
   Renderer& renderer_;

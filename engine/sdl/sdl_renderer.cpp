@@ -48,21 +48,11 @@ struct SdlTex {
   bool onPage() const { return place.page >= 0; }
 };
 
-// Rectangles of 8 x 8 blocks whose texels all have the given alpha, in texels, biggest first:
-// the largest, then the largest of what is left while they are not much smaller than the
-// picture, up to `most` of them; none for small images (their draws hide or skip too little to
-// be worth looking for).
-std::vector<IRect> solidRects(const Image& img, std::uint8_t alpha, int most) {
-  constexpr int kBlock = 8;
-  const int bw = img.width / kBlock, bh = img.height / kBlock;
-  if (bw < 8 || bh < 8) return {};
-  std::vector<std::uint8_t> solid(static_cast<std::size_t>(bw) * bh, 1);
-  for (int y = 0; y < bh * kBlock; ++y) {
-    const std::uint8_t* row = img.at(0, y);
-    std::uint8_t* blocks = &solid[static_cast<std::size_t>(y / kBlock) * bw];
-    for (int x = 0; x < bw * kBlock; ++x)
-      if (row[4 * x + 3] != alpha) blocks[x / kBlock] = 0;
-  }
+// Rectangles of 8 x 8 blocks marked in `solid` (bw x bh blocks), in texels, biggest first: the
+// largest, then the largest of what is left while they are not much smaller than the picture, up
+// to `most` of them. Takes the marks of the rectangles it finds off.
+std::vector<IRect> largestBlockRects(std::vector<std::uint8_t>& solid, int bw, int bh, int most,
+                                     int block) {
   // The largest rectangle of blocks still marked, under the histogram of each block row.
   std::vector<int> height(static_cast<std::size_t>(bw) + 1, 0), stack;
   auto largest = [&] {
@@ -90,23 +80,82 @@ std::vector<IRect> solidRects(const Image& img, std::uint8_t alpha, int most) {
   while (static_cast<int>(found.size()) < most) {
     const IRect best = largest();
     if (best.empty() || (!found.empty() && best.area() < smallest)) break;
-    found.push_back(IRect{best.x0 * kBlock, best.y0 * kBlock, best.x1 * kBlock, best.y1 * kBlock});
+    found.push_back(IRect{best.x0 * block, best.y0 * block, best.x1 * block, best.y1 * block});
     for (int by = best.y0; by < best.y1; ++by)
       std::fill_n(&solid[static_cast<std::size_t>(by) * bw + best.x0], best.x1 - best.x0, std::uint8_t{0});
   }
   return found;
 }
 
-std::optional<IRect> solidRect(const Image& img, std::uint8_t alpha) {
-  std::vector<IRect> r = solidRects(img, alpha, 1);
-  if (r.empty()) return std::nullopt;
-  return r.front();
-}
+// What the renderer keeps of a picture's texels besides the texture, gathered a band of rows at
+// a time (top to bottom): the 8 x 8 blocks whose texels are all fully opaque, and all fully
+// transparent, and the bounds of the texels that are not transparent. Images too small for the
+// blocks to matter (under 8 x 8 blocks) get no rectangles: their draws hide or skip too little.
+class SolidScan {
+public:
+  static constexpr int kBlock = 8;
+
+  SolidScan(int w, int h)
+      : w_(w), h_(h), bw_(w / kBlock), bh_(h / kBlock), blocks_(bw_ >= 8 && bh_ >= 8),
+        content_{w, h, 0, 0} {
+    if (blocks_) {
+      opaque_.assign(static_cast<std::size_t>(bw_) * bh_, 1);
+      clear_ = opaque_;
+    }
+  }
+
+  // Rows [y, y + rows) of the picture, its width * 4 bytes a row.
+  void addRows(const std::uint8_t* rgba, int y, int rows) {
+    for (int r = 0; r < rows; ++r, ++y) {
+      const std::uint8_t* row = rgba + static_cast<std::size_t>(r) * w_ * 4;
+      const bool inBlocks = blocks_ && y < bh_ * kBlock;
+      std::uint8_t* op = inBlocks ? &opaque_[static_cast<std::size_t>(y / kBlock) * bw_] : nullptr;
+      std::uint8_t* cl = inBlocks ? &clear_[static_cast<std::size_t>(y / kBlock) * bw_] : nullptr;
+      for (int x = 0; x < w_; ++x) {
+        const std::uint8_t a = row[4 * x + 3];
+        if (inBlocks && x < bw_ * kBlock) {
+          if (a != 255) op[x / kBlock] = 0;
+          if (a != 0) cl[x / kBlock] = 0;
+        }
+        if (a == 0) continue;
+        content_ = {std::min(content_.x0, x), std::min(content_.y0, y), std::max(content_.x1, x + 1),
+                    std::max(content_.y1, y + 1)};
+      }
+    }
+  }
+
+  // The picture's opaque and fully transparent rectangles and its content put into `t`.
+  SdlTex finish(SdlTex t, int moreHides) {
+    if (blocks_) {
+      std::vector<IRect> opaque = largestBlockRects(opaque_, bw_, bh_, 1 + moreHides, kBlock);
+      if (!opaque.empty()) {
+        t.opaque = opaque.front();
+        t.moreOpaque.assign(opaque.begin() + 1, opaque.end());
+      }
+      std::vector<IRect> clear = largestBlockRects(clear_, bw_, bh_, 1, kBlock);
+      if (!clear.empty()) t.clear = clear.front();
+    }
+    IRect c = content_;
+    if (c.empty()) c = {};
+    if (!(c == IRect{0, 0, w_, h_})) t.content = c;
+    return t;
+  }
+
+private:
+  int w_, h_, bw_, bh_;
+  bool blocks_;
+  std::vector<std::uint8_t> opaque_, clear_;
+  IRect content_;
+};
 
 SDL_BlendMode toSdl(BlendMode m) {
   switch (m) {
     case BlendMode::None: return SDL_BLENDMODE_NONE;
     case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::MultiplyAlpha:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD);
     case BlendMode::Blend: break;
   }
   return SDL_BLENDMODE_BLEND;
@@ -134,6 +183,11 @@ public:
     const int page = std::min({kAtlasPage, info.max_texture_width > 0 ? info.max_texture_width : kAtlasPage,
                                info.max_texture_height > 0 ? info.max_texture_height : kAtlasPage});
     if (atlas && !software_ && page >= 256) atlas_.emplace(page, kAtlasGutter);
+    // SDL's software renderer has no blend modes of its own making.
+    if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+      multiplyAlpha_ = SDL_SetTextureBlendMode(probe, toSdl(BlendMode::MultiplyAlpha)) == 0;
+      SDL_DestroyTexture(probe);
+    }
     const std::string_view backend = info.name ? info.name : "";
     if (backend == "opengl")
       detachTarget_ = reinterpret_cast<FramebufferTexture2D>(SDL_GL_GetProcAddress("glFramebufferTexture2DEXT"));
@@ -172,6 +226,28 @@ public:
     SDL_UpdateTexture(t, nullptr, image.rgba.data(), image.width * 4);
     prepare(t);
     return add(withSolids(SdlTex{t, image.width, image.height, false}, image));
+  }
+
+  TextureHandle createTextureInBands(int w, int h, const RowFill& fill) override {
+    // Pictures for the atlas pages are small: they are put there whole.
+    if (w <= 0 || h <= 0 || (atlas_ && atlas_->fits(w, h))) return Renderer::createTextureInBands(w, h, fill);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return kNoTexture;
+    constexpr int kBand = 64;
+    SolidScan scan(w, h);
+    band_.resize(static_cast<std::size_t>(w) * 4 * std::min(kBand, h));
+    for (int y = 0; y < h; y += kBand) {
+      const int rows = std::min(kBand, h - y);
+      const SDL_Rect area{0, y, w, rows};
+      if (!fill(y, rows, band_.data()) || SDL_UpdateTexture(t, &area, band_.data(), w * 4) != 0) {
+        SDL_DestroyTexture(t);
+        return kNoTexture;
+      }
+      scan.addRows(band_.data(), y, rows);
+    }
+    std::vector<std::uint8_t>().swap(band_);
+    prepare(t);
+    return add(scan.finish(SdlTex{t, w, h, false}, kMoreHides));
   }
 
   TextureHandle createTarget(int w, int h) override {
@@ -267,6 +343,7 @@ public:
     blendMode_ = m;
     blend_ = toSdl(m);
   }
+  bool supportsMultiplyAlpha() const override { return multiplyAlpha_; }
   void setClip(std::optional<RectF> clip) override {
     clip_ = clip;
     applyClip();
@@ -307,8 +384,13 @@ public:
       allClear = allClear && o.color.a == 0;
       allSolid = allSolid && o.color.a == 255;
     }
-    // Blended at no opacity nothing changes.
-    if (allClear && blend_ != SDL_BLENDMODE_NONE) {
+    // Blended (or added) at no opacity nothing changes.
+    const bool over = blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_ADD;
+    if (blendMode_ == BlendMode::MultiplyAlpha && !multiplyAlpha_) {
+      vertices_.resize(first);
+      return;
+    }
+    if (allClear && over) {
       vertices_.resize(first);
       return;
     }
@@ -359,7 +441,7 @@ public:
                (count == 6 && (st ? unscaled(out, st->w, st->h) : uprightQuad(out, true, q)));
     // Blended, a picture's fully transparent border leaves the target as it is: the draw keeps to
     // the pixels its other texels (filtered) can reach.
-    if (leaveOutHidden_ && blend_ != SDL_BLENDMODE_NONE && p.mayCut && st && st->content) {
+    if (leaveOutHidden_ && over && p.mayCut && st && st->content) {
       if (std::optional<IRect> reach = contentReach(out, count, *st)) {
         const IRect kept = intersect(p.visible, *reach);
         if (kept.empty()) {
@@ -376,7 +458,7 @@ public:
       }
     }
     // Blended, fully transparent texels leave the target as it is.
-    if (blend_ != SDL_BLENDMODE_NONE && count == 6 && st && st->clear)
+    if (over && count == 6 && st && st->clear)
       p.blank = showingOnly(out, *st->clear, st->w, st->h, false, p.visible);
     // Everything above looked at the picture's own texture coordinates; on a page they move to
     // the picture's place there, and on a target with a row to spare, to the rows it shows.
@@ -909,23 +991,9 @@ private:
 
   // A picture's opaque and fully transparent rectangles.
   static SdlTex withSolids(SdlTex t, const Image& image) {
-    std::vector<IRect> opaque = solidRects(image, 255, 1 + kMoreHides);
-    if (!opaque.empty()) {
-      t.opaque = opaque.front();
-      t.moreOpaque.assign(opaque.begin() + 1, opaque.end());
-    }
-    t.clear = solidRect(image, 0);
-    IRect c{image.width, image.height, 0, 0};
-    for (int y = 0; y < image.height; ++y) {
-      const std::uint8_t* row = image.at(0, y);
-      for (int x = 0; x < image.width; ++x) {
-        if (row[4 * x + 3] == 0) continue;
-        c = {std::min(c.x0, x), std::min(c.y0, y), std::max(c.x1, x + 1), std::max(c.y1, y + 1)};
-      }
-    }
-    if (c.empty()) c = {};
-    if (!(c == IRect{0, 0, image.width, image.height})) t.content = c;
-    return t;
+    SolidScan scan(image.width, image.height);
+    scan.addRows(image.rgba.data(), 0, image.height);
+    return scan.finish(t, kMoreHides);
   }
 
   void releasePlace(const AtlasPacker::Place& at) {
@@ -1027,6 +1095,7 @@ private:
   TextureHandle next_ = 2;  // never reused
   TextureHandle target_ = kNoTexture;
   SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+  bool multiplyAlpha_ = false;
   BlendMode blendMode_ = BlendMode::Blend;
   std::optional<RectF> clip_;
   SurfaceScaling scaling_ = SurfaceScaling::Letterbox;
@@ -1044,6 +1113,7 @@ private:
   std::vector<SDL_Texture*> pages_;
   SdlTex whiteOnPage_;
   std::vector<std::uint8_t> padded_;
+  std::vector<std::uint8_t> band_;  // a band of rows on its way to a texture
 };
 
 void say(const GfxLog& log, const std::string& line) {

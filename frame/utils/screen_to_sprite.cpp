@@ -18,8 +18,9 @@ engine::SpriteId screen_to_sprite(Game& game) {
   gfx.drawSurface(r.surfaceTexture(), 0, 0);
   gfx.setBlendEnabled(true);
   gfx.resetTarget();
-  const engine::SpriteId sprite = gfx.surfaceToSprite(surface, 0, 0, w, h, w / 2.0f, h / 2.0f);
-  gfx.freeSurface(surface);
+  // The copy itself becomes the sprite: no read-back, and no second texture made from it.
+  const engine::SpriteId sprite = gfx.surfaceIntoSprite(surface, w / 2.0f, h / 2.0f);
+  if (!sprite.valid()) gfx.freeSurface(surface);
   if (sprite.valid()) game.globals.load_res.push_back(sprite);
   return sprite;
 }

@@ -63,8 +63,9 @@ void oDrpTaskCloudBorder::onDraw() {
     for (const EdgePlace& place : edgePlaces()) drawEdge(place);
   gfx.resetTarget();
 
-  if (cut_ != engine::kNoTexture) renderer.destroyTexture(cut_);
-  cut_ = cutOutTexture(game(), surface_, mask->cutTexture);
+  const engine::TextureHandle old = cut_;
+  cut_ = cutOutTexture(game(), surface_, mask->cutTexture, old);
+  if (old != engine::kNoTexture && old != cut_) renderer.destroyTexture(old);
   cutKey_ = key;
   if (cut_ != engine::kNoTexture)
     gfx.drawSurface(cut_, gl.view_x, gl.view_y);

@@ -369,3 +369,48 @@ TEST(GfxCanvas, HiddenLayersAndBlankMiddlesChangeNoPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole target handed over as a sprite: nothing is copied, the surface is gone as a surface,
+// the sprite shows and gives the target's pixels, and deleting it frees the target.
+TEST(GfxCanvas, ASurfaceTurnedIntoASpriteKeepsItsPixelsWhereTheyAre) {
+  auto gp = canvas(32, 32, 32, 32);
+  ASSERT_NE(gp, nullptr);
+  engine::Graphics& g = *gp;
+  const std::size_t before = g.renderer().liveTextureCount();
+  const engine::TextureHandle a = g.createSurface(16, 8);
+  ASSERT_TRUE(g.setTarget(a));
+  g.clear(engine::makeColourRgb(0, 0, 255), 1);
+  g.drawRect(0, 0, 8, 8, engine::makeColourRgb(255, 0, 0), 1);
+  EXPECT_EQ(g.surfaceIntoSprite(a, 8, 4), engine::kNoSprite) << "still drawn into";
+  g.resetTarget();
+  const engine::SpriteId s = g.surfaceIntoSprite(a, 8, 4);
+  ASSERT_TRUE(g.sprites().exists(s));
+  EXPECT_FALSE(g.surfaceExists(a));
+  EXPECT_FALSE(g.setTarget(a));
+  g.freeSurface(a);  // no longer the caller's: nothing happens
+  EXPECT_EQ(g.renderer().liveTextureCount(), before + 1);
+  const engine::SpriteInfo* info = g.sprites().info(s);
+  EXPECT_EQ(info->width, 16);
+  EXPECT_EQ(info->bboxRight, 15);
+  EXPECT_FLOAT_EQ(info->xorigin, 8);
+  EXPECT_EQ(g.sprites().usage().cpuBytes[static_cast<int>(engine::PictureKind::Picture)], 0u);
+
+  g.clear(engine::c_black, 1);
+  g.drawSprite(s, 0, 8, 4);
+  const Image out = g.renderer().readPixels(engine::kNoTexture);
+  EXPECT_TRUE(near(out, 3, 3, {255, 0, 0, 255}, 1));
+  EXPECT_TRUE(near(out, 12, 3, {0, 0, 255, 255}, 1));
+  EXPECT_TRUE(near(out, 12, 12, {0, 0, 0, 255}, 1));
+  const Image* img = g.sprites().frameImage(s, 0);
+  ASSERT_NE(img, nullptr);
+  EXPECT_TRUE(near(*img, 3, 3, {255, 0, 0, 255}, 1));
+  EXPECT_TRUE(near(*img, 12, 3, {0, 0, 255, 255}, 1));
+
+  g.sprites().remove(s);
+  EXPECT_EQ(g.renderer().liveTextureCount(), before);
+  EXPECT_EQ(g.surfaceIntoSprite(a, 0, 0), engine::kNoSprite) << "a surface that is gone";
+}
+
+}  // namespace

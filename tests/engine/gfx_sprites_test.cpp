@@ -13,6 +13,8 @@
 #include "engine/gfx/graphics.hpp"
 #include "engine/gfx/png_io.hpp"
 
+#include <png.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -454,3 +456,131 @@ TEST(Graphics, NullBackendRunsEveryDrawWithoutPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A PNG of `img` in one of libpng's simplified formats.
+std::vector<std::uint8_t> pngAs(const engine::Image& img, png_uint_32 format) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(img.width);
+  png.height = static_cast<png_uint_32>(img.height);
+  png.format = PNG_FORMAT_RGBA;
+  // Converted to the format first by reading an RGBA encoding back in it.
+  auto rgba = engine::encodePng(img);
+  png_image in{};
+  in.version = PNG_IMAGE_VERSION;
+  png_image_begin_read_from_memory(&in, rgba->data(), rgba->size());
+  in.format = format;
+  std::vector<std::uint8_t> px(PNG_IMAGE_SIZE(in));
+  png_image_finish_read(&in, nullptr, px.data(), 0, nullptr);
+  png.format = format;
+  png_alloc_size_t bytes = 0;
+  png_image_write_get_memory_size(png, bytes, 0, px.data(), 0, nullptr);
+  std::vector<std::uint8_t> out(bytes);
+  png_image_write_to_memory(&png, out.data(), &bytes, 0, px.data(), 0, nullptr);
+  out.resize(bytes);
+  return out;
+}
+
+}  // namespace
+
+// Read a band of rows at a time, a file gives the very pixels it gives read whole; files that
+// would need converting are left to the whole read, and a damaged one fails instead of giving
+// rows it does not hold.
+TEST(PngRowReader, GivesWhatTheWholeReadGivesOrRefuses) {
+  TempFolder tmp;
+  engine::Image img(37, 23);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      auto* p = img.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 11);
+      p[2] = static_cast<std::uint8_t>(x ^ y), p[3] = static_cast<std::uint8_t>((x + y) * 5);
+    }
+  const struct {
+    const char* what;
+    png_uint_32 format;
+    bool opens;
+  } cases[] = {
+      {"RGBA", PNG_FORMAT_RGBA, true},
+      {"RGB", PNG_FORMAT_RGB, true},
+      {"grey", PNG_FORMAT_GRAY, false},
+      {"grey and alpha", PNG_FORMAT_GA, false},
+      {"16-bit linear (with its gamma)", PNG_FORMAT_LINEAR_RGB_ALPHA, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = tmp.path / "pkg/pic.png";
+    writeFile(path, pngAs(img, c.format));
+    const std::optional<engine::Image> whole = engine::loadImageFile(path);
+    ASSERT_TRUE(whole);
+    engine::PngRowReader reader;
+    ASSERT_EQ(reader.open(path), c.opens);
+    if (!c.opens) continue;
+    ASSERT_EQ(reader.width(), 37);
+    ASSERT_EQ(reader.height(), 23);
+    engine::Image banded(37, 23);
+    ASSERT_TRUE(reader.read(10, banded.at(0, 0)));
+    ASSERT_TRUE(reader.read(13, banded.at(0, 10)));
+    EXPECT_EQ(banded.rgba, whole->rgba);
+    EXPECT_FALSE(reader.read(1, banded.at(0, 0))) << "past the last row";
+  }
+  // Cut short: the header opens, the rows it lacks fail.
+  std::vector<std::uint8_t> bytes = pngAs(img, PNG_FORMAT_RGBA);
+  bytes.resize(bytes.size() / 2);
+  writeFile(tmp.path / "pkg/short.png", bytes);
+  engine::PngRowReader reader;
+  ASSERT_TRUE(reader.open(tmp.path / "pkg/short.png"));
+  engine::Image banded(37, 23);
+  EXPECT_FALSE(reader.read(23, banded.at(0, 0)));
+  EXPECT_FALSE(reader.open(tmp.path / "pkg/missing.png"));
+}
+
+// A big package picture never holds its pixels on the CPU side: loaded, it has its tight
+// collision box and no pixels; drawn, its texture comes from the file (at half size when it is
+// drawn small); asked for, its pixels are the file's.
+TEST(SpriteStore, BigPackagePicturesGoFromFileToTextureWithoutPixels) {
+  TempFolder tmp;
+  const int side = 512;  // 1 MB of pixels
+  engine::Image pic = solid(side, side, 0, 0, 0, 0);
+  for (int y = 100; y < 400; ++y)
+    for (int x = 30; x < 490; ++x) {
+      auto* p = pic.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = 7, p[3] = 255;
+    }
+  writeFile(tmp.path / "pkg/big.png", *engine::encodePng(pic));
+  engine::Files files(tmp.path / "pkg", tmp.path / "save");
+  auto r = engine::makeNullRenderer(10, 10);
+  engine::SpriteStore store(*r);
+  auto cpu = [&] {
+    std::size_t bytes = 0;
+    for (std::size_t b : store.usage().cpuBytes) bytes += b;
+    return bytes;
+  };
+  for (const bool small : {false, true}) {
+    SCOPED_TRACE(small ? "drawn small" : "drawn at its size");
+    const engine::SpriteId id = store.loadPng(files, "big.png");
+    ASSERT_TRUE(store.exists(id));
+    const engine::SpriteInfo* info = store.info(id);
+    EXPECT_EQ(info->width, side);
+    EXPECT_EQ(info->bboxLeft, 30);
+    EXPECT_EQ(info->bboxRight, 489);
+    EXPECT_EQ(info->bboxTop, 100);
+    EXPECT_EQ(info->bboxBottom, 399);
+    EXPECT_EQ(cpu(), 0u) << "loaded";
+    const engine::TextureHandle t = store.frameTexture(id, 0, small ? 0.5f : 1);
+    int w = 0, h = 0;
+    ASSERT_TRUE(r->textureSize(t, &w, &h));
+    EXPECT_EQ(w, small ? side / 2 : side);
+    EXPECT_EQ(cpu(), 0u) << "drawn";
+    const engine::Image* px = store.frameImage(id, 0);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px->rgba, pic.rgba);
+    store.remove(id);
+  }
+}
