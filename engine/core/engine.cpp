@@ -431,10 +431,11 @@ void Engine::runFrame() {
 
   // The audio clock of the null backend moves with the frames.
   audio_->advanceFrame();
-  // Pictures not used for a while give back their pixels and textures, and once a second the
-  // heap hands what is free back to the system (next to nothing to do when nothing was freed).
-  graphics_->sprites().endFrame(frame_);
-  if (frame_ % kRoomSpeed == 0) returnFreeMemory();
+  // Pictures not used for a while give back their pixels and textures, and then, and once a
+  // second, the heap hands what is free back to the system (next to nothing to do when nothing
+  // was freed).
+  const bool gaveBack = graphics_->sprites().endFrame(frame_);
+  if (gaveBack || frame_ % kRoomSpeed == 0) returnFreeMemory();
 }
 
 void Engine::drawPhase() {

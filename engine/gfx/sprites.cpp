@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/data/files.hpp"
 #include "engine/gfx/effects.hpp"
@@ -255,7 +256,7 @@ void SpriteStore::readPixels(Entry& e) const {
   e.frames = std::move(frames);
 }
 
-void SpriteStore::endFrame(std::uint64_t frame) {
+bool SpriteStore::endFrame(std::uint64_t frame) {
   now_ = frame;
   // Given back: what has not been used for the idle times, and, once the screen that came has
   // drawn for a while, what it has not used since it came.
@@ -264,8 +265,9 @@ void SpriteStore::endFrame(std::uint64_t frame) {
     textureUnused = pixelsUnused = frame - *screenChangedAt_ - 1;
     screenChangedAt_.reset();
   } else if (frame % 30 != 0) {
-    return;
+    return false;
   }
+  bool gaveBack = false;
   for (std::size_t i = 1; i < entries_.size(); ++i) {
     Entry* e = entries_[i].get();
     if (!e || !e->alive || e->source.empty()) continue;
@@ -275,10 +277,15 @@ void SpriteStore::endFrame(std::uint64_t frame) {
         byTexture_.erase(t);
         renderer_.destroyTexture(t);
         t = kNoTexture;
+        gaveBack = true;
       }
     }
-    if (e->hasPixels && frame - e->pixelsUsed > pixelsUnused) dropPixels(*e);
+    if (e->hasPixels && frame - e->pixelsUsed > pixelsUnused) {
+      dropPixels(*e);
+      gaveBack = true;
+    }
   }
+  return gaveBack;
 }
 
 void SpriteStore::screenChanged() { screenChangedAt_ = now_; }
@@ -444,24 +451,42 @@ TextureHandle SpriteStore::frameTexture(SpriteId id, int frame, float scale) {
   return t;
 }
 
+namespace {
+
+// The rows of a package picture's texture, read again from its file each time (at half size
+// every row the mean of two rows of the file).
+Renderer::RefillSource fileRows(const std::filesystem::path& path, int w, int h, bool half) {
+  return [path, w, h, half]() -> Renderer::RowFill {
+    auto png = std::make_shared<PngRowReader>();
+    if (!png->open(path) || png->width() != w || png->height() != h) return nullptr;
+    if (!half) return [png](int, int rows, std::uint8_t* dst) { return png->read(rows, dst); };
+    auto pair = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(w) * 8);
+    return [png, pair, w](int, int rows, std::uint8_t* dst) {
+      for (int r = 0; r < rows; ++r) {
+        if (!png->read(2, pair->data())) return false;
+        halfSizeRow(pair->data(), pair->data() + static_cast<std::size_t>(w) * 4, w / 2,
+                    dst + static_cast<std::size_t>(r) * (w / 2) * 4);
+      }
+      return true;
+    };
+  };
+}
+
+}  // namespace
+
 TextureHandle SpriteStore::textureFromFile(const Entry& e, bool half) {
   const int w = e.info.width, h = e.info.height;
   if (e.source.empty() || e.stripFrames != 1 || e.frames.size() != 1 ||
       static_cast<long long>(w) * h * 4 < kBandedBytes)
     return kNoTexture;
-  PngRowReader png;
-  if (!png.open(e.source) || png.width() != w || png.height() != h) return kNoTexture;
-  if (!half) return renderer_.createTextureInBands(w, h, [&](int, int rows, std::uint8_t* dst) { return png.read(rows, dst); });
-  // At half size every row of the texture is the mean of two rows of the file.
-  std::vector<std::uint8_t> pair(static_cast<std::size_t>(w) * 8);
-  return renderer_.createTextureInBands(w / 2, h / 2, [&](int, int rows, std::uint8_t* dst) {
-    for (int r = 0; r < rows; ++r) {
-      if (!png.read(2, pair.data())) return false;
-      halfSizeRow(pair.data(), pair.data() + static_cast<std::size_t>(w) * 4, w / 2,
-                  dst + static_cast<std::size_t>(r) * (w / 2) * 4);
-    }
-    return true;
-  });
+  Renderer::RefillSource rows = fileRows(e.source, w, h, half);
+  const Renderer::RowFill fill = rows();
+  if (!fill) return kNoTexture;
+  const TextureHandle t = half ? renderer_.createTextureInBands(w / 2, h / 2, fill)
+                               : renderer_.createTextureInBands(w, h, fill);
+  // Drawn under opaque pictures for a while, it may give its texture back and read it again.
+  if (t != kNoTexture) renderer_.setRefill(t, std::move(rows));
+  return t;
 }
 
 const Image* SpriteStore::textureImage(TextureHandle t) const {

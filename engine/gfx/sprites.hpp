@@ -57,8 +57,9 @@ public:
   static constexpr std::uint64_t kPixelsIdleFrames = 60;
   static constexpr std::uint64_t kTextureIdleFrames = 240;
   // Frames after a room change (`screenChanged`) after which what the new room has not used is
-  // given back, without waiting for the idle times above.
-  static constexpr std::uint64_t kScreenChangeFrames = 30;
+  // given back, without waiting for the idle times above: few, so that two screens' pictures are
+  // not held together for long (the cross-fade shows the old screen from its snapshot).
+  static constexpr std::uint64_t kScreenChangeFrames = 5;
   // Package pictures of at least this many bytes of pixels (512 x 512) are never whole on the
   // CPU side: loaded (loadPng), such a picture is read a band of rows at a time for its collision
   // box, and at its first drawing again, from its file to its texture (as is one whose pixels
@@ -106,8 +107,8 @@ public:
   // Replaces the collision box (inclusive pixel bounds relative to the frame's top-left).
   void setBbox(SpriteId id, int left, int top, int right, int bottom);
   // Once a frame: the store's clock, and now and then the pixels and textures given back that
-  // have not been used for a while (see above).
-  void endFrame(std::uint64_t frame);
+  // have not been used for a while (see above); true when anything was given back.
+  bool endFrame(std::uint64_t frame);
   // The room changed: the textures and kept pixels of pictures that can be read again, and that
   // the new room has not used in its first kScreenChangeFrames frames, are given back then.
   void screenChanged();

@@ -46,6 +46,12 @@ struct SdlTex {
   AtlasPacker::Place place;
   float u0 = 0, v0 = 0, du = 1, dv = 1;
   bool onPage() const { return place.page >= 0; }
+  // A picture whose pixels can be had again: while its draws show nothing of it for a while its
+  // texture is given back (tex nullptr, all else kept), and made again when a draw shows it. Per
+  // frame: whether it was drawn, and shown; and for how many frames in a row it was only hidden.
+  Renderer::RefillSource refill;
+  mutable bool asked = false, shown = false;
+  mutable int hiddenFrames = 0;
 };
 
 // Rectangles of 8 x 8 blocks marked in `solid` (bw x bh blocks), in texels, biggest first: the
@@ -204,7 +210,7 @@ public:
 
   ~SdlRenderer() override {
     for (auto& [h, t] : textures_)
-      if (!t.onPage()) SDL_DestroyTexture(t.tex);
+      if (!t.onPage() && t.tex) SDL_DestroyTexture(t.tex);
     for (SDL_Texture* page : pages_)
       if (page) SDL_DestroyTexture(page);
     if (surface_.tex) SDL_DestroyTexture(surface_.tex);
@@ -231,23 +237,16 @@ public:
   TextureHandle createTextureInBands(int w, int h, const RowFill& fill) override {
     // Pictures for the atlas pages are small: they are put there whole.
     if (w <= 0 || h <= 0 || (atlas_ && atlas_->fits(w, h))) return Renderer::createTextureInBands(w, h, fill);
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!t) return kNoTexture;
-    constexpr int kBand = 64;
     SolidScan scan(w, h);
-    band_.resize(static_cast<std::size_t>(w) * 4 * std::min(kBand, h));
-    for (int y = 0; y < h; y += kBand) {
-      const int rows = std::min(kBand, h - y);
-      const SDL_Rect area{0, y, w, rows};
-      if (!fill(y, rows, band_.data()) || SDL_UpdateTexture(t, &area, band_.data(), w * 4) != 0) {
-        SDL_DestroyTexture(t);
-        return kNoTexture;
-      }
-      scan.addRows(band_.data(), y, rows);
-    }
-    std::vector<std::uint8_t>().swap(band_);
-    prepare(t);
+    SDL_Texture* t = textureInBands(w, h, fill, &scan);
+    if (!t) return kNoTexture;
     return add(scan.finish(SdlTex{t, w, h, false}, kMoreHides));
+  }
+
+  void setRefill(TextureHandle h, RefillSource source) override {
+    auto it = textures_.find(h);
+    if (it == textures_.end() || it->second.onPage() || it->second.target) return;
+    it->second.refill = std::move(source);
   }
 
   TextureHandle createTarget(int w, int h) override {
@@ -276,7 +275,7 @@ public:
       releasePlace(it->second.place);
     } else if (it->second.target) {
       destroyTarget(it->second.tex);
-    } else {
+    } else if (it->second.tex) {
       SDL_DestroyTexture(it->second.tex);
     }
     textures_.erase(it);
@@ -303,7 +302,7 @@ public:
       } else if (t.target) {
         ++u.targets;
         u.targetBytes += bytes(t.w, t.h);
-      } else {
+      } else if (t.tex) {
         ++u.textures;
         u.textureBytes += bytes(t.w, t.h);
       }
@@ -366,7 +365,8 @@ public:
       st = find(tex);
       if (!st) return;
       t = st->tex;
-      if (t == currentSdlTarget()) return;  // a target cannot be drawn into itself
+      if (t && t == currentSdlTarget()) return;  // a target cannot be drawn into itself
+      st->asked = true;
     }
     count -= count % 3;
     const std::size_t first = vertices_.size();
@@ -413,6 +413,7 @@ public:
     }
     Pending p;
     p.tex = t;
+    p.picture = st && st->refill ? st : nullptr;
     p.blend = blend_;
     p.first = first;
     p.count = count;
@@ -545,6 +546,7 @@ public:
   void showWindow() override {
     logKind(DrawRecord::Kind::ShowWindow, kWindowTarget);
     flush();
+    giveBackHidden();
     if (window_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderPresent(sdl_);
@@ -588,6 +590,7 @@ private:
   // A draw waiting for the list to be flushed.
   struct Pending {
     SDL_Texture* tex = nullptr;  // nullptr: untextured, blended by the draw blend mode
+    const SdlTex* picture = nullptr;  // a picture that can be made again (its texture given back)
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::size_t first = 0;
     int count = 0;
@@ -612,6 +615,9 @@ private:
   static constexpr long long kMinSaving = 16384;
   // A transparent border is left out (at the price of a clip of its own) from this many pixels.
   static constexpr long long kMinTrim = 4096;
+  // Frames in a row a picture that can be made again is drawn without showing before its texture
+  // is given back.
+  static constexpr int kHiddenFrames = 60;
 
   std::optional<SDL_Rect> sdlClip() const {
     if (!clip_) return std::nullopt;
@@ -906,7 +912,13 @@ private:
       run = {p.tex, mode, at, p.first, p.count};
     };
     auto sdlRect = [](const IRect& r) { return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}; };
-    for (const Pending& p : pending_) {
+    for (Pending& p : pending_) {
+      if (p.picture && p.count > 0) {
+        // Shown after all: a picture given back is made again first.
+        if (!refilled(*p.picture)) continue;
+        p.tex = p.picture->tex;
+        p.picture->shown = true;
+      }
       if (!leaveOutHidden_) {
         draw(p, p.blend, p.clip);
         continue;
@@ -939,6 +951,53 @@ private:
     pending_.clear();
     vertices_.clear();
     applyClip();
+  }
+
+  // A w x h texture filled a band of rows at a time (what the scan is given too); nullptr when
+  // the fill fails.
+  SDL_Texture* textureInBands(int w, int h, const RowFill& fill, SolidScan* scan) {
+    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    constexpr int kBand = 64;
+    band_.resize(static_cast<std::size_t>(w) * 4 * std::min(kBand, h));
+    for (int y = 0; y < h; y += kBand) {
+      const int rows = std::min(kBand, h - y);
+      const SDL_Rect area{0, y, w, rows};
+      if (!fill || !fill(y, rows, band_.data()) || SDL_UpdateTexture(t, &area, band_.data(), w * 4) != 0) {
+        SDL_DestroyTexture(t);
+        std::vector<std::uint8_t>().swap(band_);
+        return nullptr;
+      }
+      if (scan) scan->addRows(band_.data(), y, rows);
+    }
+    std::vector<std::uint8_t>().swap(band_);
+    prepare(t);
+    return t;
+  }
+
+  // A texture given back while hidden, made again for a draw that shows it.
+  bool refilled(const SdlTex& t) {
+    if (t.tex) return true;
+    if (!t.refill) return false;
+    auto& own = const_cast<SdlTex&>(t);
+    own.tex = textureInBands(t.w, t.h, t.refill(), nullptr);
+    own.hiddenFrames = 0;
+    return own.tex != nullptr;
+  }
+
+  // At the end of a frame: a picture that can be made again and whose draws showed nothing of
+  // it for kHiddenFrames frames in a row gives its texture back.
+  void giveBackHidden() {
+    for (auto& [h, t] : textures_) {
+      if (!t.refill || !t.tex) continue;
+      if (t.shown || !t.asked)
+        t.hiddenFrames = t.shown ? 0 : t.hiddenFrames;
+      else if (++t.hiddenFrames >= kHiddenFrames) {
+        SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+      }
+      t.asked = t.shown = false;
+    }
   }
 
   void prepare(SDL_Texture* t) {

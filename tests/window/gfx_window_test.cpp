@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -219,3 +221,70 @@ TEST(GfxWindow, APictureAtHalfSizeLooksTheSameThroughItsHalfSizeTexture) {
   for (std::size_t i = 0; i < own.rgba.size(); ++i) worst = std::max(worst, std::abs(own.rgba[i] - half.rgba[i]));
   EXPECT_LE(worst, 3);
 }
+
+namespace {
+
+// A picture that can be made again gives its texture back while opaque pictures hide it, frame
+// after frame, and is made again, as it was, the first time a draw shows it.
+TEST(GfxWindow, APictureHiddenForAWhileGivesItsTextureBackUntilShown) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  auto r = engine::makeSdlRenderer(hiddenWindow("hidden", 320, 320));
+  ASSERT_NE(r, nullptr);
+  Image pic(320, 320);
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      auto* p = pic.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x), p[1] = static_cast<std::uint8_t>(y), p[2] = 50, p[3] = 255;
+    }
+  int refills = 0;
+  engine::Renderer::RefillSource source = [&]() -> engine::Renderer::RowFill {
+    ++refills;
+    return [&pic](int y, int rows, std::uint8_t* dst) {
+      std::memcpy(dst, pic.at(0, y), static_cast<std::size_t>(rows) * pic.width * 4);
+      return true;
+    };
+  };
+  const engine::TextureHandle under = r->createTextureInBands(320, 320, source());
+  refills = 0;
+  r->setRefill(under, source);
+  Image white(320, 320);
+  std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+  const engine::TextureHandle cover = r->createTexture(white);
+  ASSERT_NE(under, engine::kNoTexture);
+  ASSERT_NE(cover, engine::kNoTexture);
+  auto quad = [&](engine::TextureHandle t, float x0, float x1) {
+    engine::Vertex v[6];
+    const float xs[6] = {x0, x1, x1, x0, x1, x0}, ys[6] = {x0, x0, x1, x0, x1, x1};
+    for (int i = 0; i < 6; ++i) {
+      v[i].x = xs[i], v[i].y = ys[i];
+      v[i].u = (xs[i] - x0) / (x1 - x0), v[i].v = (ys[i] - x0) / (x1 - x0);
+      v[i].r = v[i].g = v[i].b = v[i].a = 1;
+    }
+    r->drawTriangles(t, v, 6);
+  };
+  auto frame = [&](bool covered) {
+    r->setTarget(engine::kNoTexture);
+    r->clear(engine::c_black, 1);
+    quad(under, 0, 320);
+    if (covered) quad(cover, -20, 340);  // over the edges, like a background
+    const Image out = r->readPixels(engine::kNoTexture);
+    r->showWindow();
+    return out;
+  };
+  const std::size_t withBoth = r->textureUsage().textureBytes;
+  for (int i = 0; i < 59; ++i) frame(true);
+  EXPECT_EQ(r->textureUsage().textureBytes, withBoth) << "hidden for less than a second";
+  frame(true);
+  EXPECT_EQ(r->textureUsage().textureBytes, withBoth - 320u * 320u * 4u) << "given back";
+  EXPECT_EQ(refills, 0);
+  const Image shown = frame(false);
+  EXPECT_EQ(refills, 1);
+  EXPECT_EQ(r->textureUsage().textureBytes, withBoth);
+  EXPECT_TRUE(near(shown, 200, 100, 200, 100, 50, 1));
+  EXPECT_TRUE(near(shown, 20, 250, 20, 250, 50, 1));
+  r->destroyTexture(under);
+  r->destroyTexture(cover);
+}
+
+}  // namespace
