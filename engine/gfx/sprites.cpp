@@ -103,6 +103,21 @@ SpriteId SpriteStore::add(std::vector<Image> frames, float xorigin, float yorigi
   return SpriteId{index, e.generation};
 }
 
+SpriteId SpriteStore::addWithoutPixels(int w, int h, float xorigin, float yorigin) {
+  std::vector<Image> frames;
+  frames.emplace_back(1, 1);
+  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  Entry* e = live(id);
+  if (!e) return kNoSprite;
+  e->frames[0].width = e->info.width = w;
+  e->frames[0].height = e->info.height = h;
+  e->info.bboxLeft = e->info.bboxTop = 0;
+  e->info.bboxRight = w - 1;
+  e->info.bboxBottom = h - 1;
+  dropPixels(*e);
+  return id;
+}
+
 SpriteStore::Entry* SpriteStore::live(SpriteId id) {
   if (id.index == 0 || id.index >= entries_.size()) return nullptr;
   Entry* e = entries_[id.index].get();
@@ -159,18 +174,12 @@ SpriteId SpriteStore::loadBigPng(const Files& files, std::string_view rel, float
       top = std::min(top, y + r), bottom = std::max(bottom, y + r);
     }
   }
-  std::vector<Image> frames;
-  frames.emplace_back(1, 1);
-  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  const SpriteId id = addWithoutPixels(w, h, xorigin, yorigin);
   Entry* e = live(id);
   if (!e) return kNoSprite;
-  e->frames[0].width = e->info.width = w;
-  e->frames[0].height = e->info.height = h;
-  if (right < 0)  // all clear: the whole frame, as for pixels read whole
-    left = 0, top = 0, right = w - 1, bottom = h - 1;
-  e->info.bboxLeft = left, e->info.bboxTop = top, e->info.bboxRight = right, e->info.bboxBottom = bottom;
+  if (right >= 0)  // else all clear: the whole frame, as for pixels read whole
+    e->info.bboxLeft = left, e->info.bboxTop = top, e->info.bboxRight = right, e->info.bboxBottom = bottom;
   e->source = std::move(source);
-  dropPixels(*e);
   return id;
 }
 
@@ -180,18 +189,8 @@ SpriteId SpriteStore::loadPngDeferred(const Files& files, std::string_view rel) 
   const auto size = pngFileSize(source);
   if (!size) return kNoSprite;
   // A frame of the right size without pixels: the collision box is the whole frame.
-  std::vector<Image> frames;
-  frames.emplace_back(1, 1);
-  const SpriteId id = add(std::move(frames), 0, 0, 1);
-  Entry* e = live(id);
-  if (!e) return kNoSprite;
-  e->frames[0].width = e->info.width = size->first;
-  e->frames[0].height = e->info.height = size->second;
-  e->info.bboxLeft = e->info.bboxTop = 0;
-  e->info.bboxRight = size->first - 1;
-  e->info.bboxBottom = size->second - 1;
-  e->source = std::move(source);
-  dropPixels(*e);
+  const SpriteId id = addWithoutPixels(size->first, size->second, 0, 0);
+  if (Entry* e = live(id)) e->source = std::move(source);
   return id;
 }
 
@@ -332,17 +331,9 @@ SpriteId SpriteStore::adoptTarget(TextureHandle target, float xorigin, float yor
       !renderer_.textureSize(target, &w, &h) || w <= 0 || h <= 0)
     return kNoSprite;
   // A frame of the target's size without pixels, like a deferred package picture.
-  std::vector<Image> frames;
-  frames.emplace_back(1, 1);
-  const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
+  const SpriteId id = addWithoutPixels(w, h, xorigin, yorigin);
   Entry* e = live(id);
   if (!e) return kNoSprite;
-  e->frames[0].width = e->info.width = w;
-  e->frames[0].height = e->info.height = h;
-  e->info.bboxLeft = e->info.bboxTop = 0;
-  e->info.bboxRight = w - 1;
-  e->info.bboxBottom = h - 1;
-  dropPixels(*e);
   e->ownsTarget = true;
   e->textures[0] = target;
   e->drawn[0] = now_;

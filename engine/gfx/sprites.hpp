@@ -131,6 +131,8 @@ public:
 private:
   struct Entry;
   SpriteId add(std::vector<Image> frames, float xorigin, float yorigin, float speed);
+  // One frame of w x h without pixels (read when needed), its collision box the whole frame.
+  SpriteId addWithoutPixels(int w, int h, float xorigin, float yorigin);
   Entry* live(SpriteId id);
   const Entry* live(SpriteId id) const;
   // A package file that can be read again for a sprite (empty when there is none).

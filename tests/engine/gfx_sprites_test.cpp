@@ -43,6 +43,13 @@ engine::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b
   return img;
 }
 
+// The CPU bytes of every picture in a store.
+std::size_t cpuBytes(const engine::SpriteStore& store) {
+  std::size_t bytes = 0;
+  for (std::size_t b : store.usage().cpuBytes) bytes += b;
+  return bytes;
+}
+
 TEST(NullRenderer, TargetsAreClearedImagesOfTheirSize) {
   auto r = engine::makeNullRenderer(40, 30);
   EXPECT_EQ(r->readPixels(engine::kNoTexture).width, 40);
@@ -172,12 +179,7 @@ TEST(SpriteStore, PackagePicturesGiveBackPixelsAndTexturesTheyDoNotUse) {
   ASSERT_TRUE(engine::savePng(files, pic, "saved.png"));  // the save area's copy is read
   auto r = engine::makeNullRenderer(10, 10);
   engine::SpriteStore store(*r);
-  // The CPU bytes of every picture in the store (one at a time here).
-  auto cpu = [&] {
-    std::size_t bytes = 0;
-    for (std::size_t b : store.usage().cpuBytes) bytes += b;
-    return bytes;
-  };
+  auto cpu = [&] { return cpuBytes(store); };  // one picture at a time here
   std::uint64_t frame = 0;
   auto wait = [&](std::uint64_t frames) {
     for (std::uint64_t i = 0; i < frames; ++i) store.endFrame(++frame);
@@ -557,11 +559,7 @@ TEST(SpriteStore, BigPackagePicturesGoFromFileToTextureWithoutPixels) {
   engine::Files files(tmp.path / "pkg", tmp.path / "save");
   auto r = engine::makeNullRenderer(10, 10);
   engine::SpriteStore store(*r);
-  auto cpu = [&] {
-    std::size_t bytes = 0;
-    for (std::size_t b : store.usage().cpuBytes) bytes += b;
-    return bytes;
-  };
+  auto cpu = [&] { return cpuBytes(store); };
   for (const bool small : {false, true}) {
     SCOPED_TRACE(small ? "drawn small" : "drawn at its size");
     const engine::SpriteId id = store.loadPng(files, "big.png");
