@@ -90,6 +90,9 @@ public:
   virtual void destroyTexture(TextureHandle t) = 0;
   virtual bool textureSize(TextureHandle t, int* w, int* h) const = 0;
   virtual std::size_t liveTextureCount() const = 0;
+  // The texture lies in storage shared with other pictures (an atlas page): destroyed alone, it
+  // frees no memory.
+  virtual bool sharesStorage(TextureHandle t) const { return false; }
   virtual TextureUsage textureUsage() const { return {}; }
 
   // Where drawing goes: a render target, kNoTexture for the application surface, or

@@ -259,10 +259,17 @@ bool SpriteStore::endFrame(std::uint64_t frame) {
   now_ = frame;
   // Given back: what has not been used for the idle times, and, once the screen that came has
   // drawn for a while, what it has not used since it came.
+  // Soon after the change only pictures with storage of their own go: one that shares an atlas
+  // page frees nothing alone, and made again at once it would land on another page.
   std::uint64_t textureUnused = kTextureIdleFrames, pixelsUnused = kPixelsIdleFrames;
+  bool shared = true;
   if (screenChangedAt_ && frame >= *screenChangedAt_ + kScreenChangeFrames) {
     textureUnused = pixelsUnused = frame - *screenChangedAt_ - 1;
     screenChangedAt_.reset();
+  } else if (screenChangedAt_ && !ownSwept_ && frame >= *screenChangedAt_ + kOwnStorageChangeFrames) {
+    textureUnused = pixelsUnused = frame - *screenChangedAt_ - 1;
+    shared = false;
+    ownSwept_ = true;
   } else if (frame % 30 != 0) {
     return false;
   }
@@ -272,7 +279,7 @@ bool SpriteStore::endFrame(std::uint64_t frame) {
     if (!e || !e->alive || e->source.empty()) continue;
     for (std::size_t f = 0; f < e->textures.size(); ++f) {
       TextureHandle& t = e->textures[f];
-      if (t != kNoTexture && frame - e->drawn[f] > textureUnused) {
+      if (t != kNoTexture && frame - e->drawn[f] > textureUnused && (shared || !renderer_.sharesStorage(t))) {
         byTexture_.erase(t);
         renderer_.destroyTexture(t);
         t = kNoTexture;
@@ -287,7 +294,10 @@ bool SpriteStore::endFrame(std::uint64_t frame) {
   return gaveBack;
 }
 
-void SpriteStore::screenChanged() { screenChangedAt_ = now_; }
+void SpriteStore::screenChanged() {
+  screenChangedAt_ = now_;
+  ownSwept_ = false;
+}
 
 SpriteId SpriteStore::fromImages(std::vector<Image> frames, float xorigin, float yorigin,
                                  float speed) {

@@ -57,9 +57,11 @@ public:
   static constexpr std::uint64_t kPixelsIdleFrames = 60;
   static constexpr std::uint64_t kTextureIdleFrames = 240;
   // Frames after a room change (`screenChanged`) after which what the new room has not used is
-  // given back, without waiting for the idle times above: few, so that two screens' pictures are
-  // not held together for long (the cross-fade shows the old screen from its snapshot).
-  static constexpr std::uint64_t kScreenChangeFrames = 5;
+  // given back, without waiting for the idle times above. Pictures with texture storage of their
+  // own (not on a shared atlas page) go sooner, so that two screens' big pictures are not held
+  // together for long (the cross-fade shows the old screen from its snapshot).
+  static constexpr std::uint64_t kScreenChangeFrames = 30;
+  static constexpr std::uint64_t kOwnStorageChangeFrames = 2;
   // Package pictures of at least this many bytes of pixels (512 x 512) are never whole on the
   // CPU side: loaded (loadPng), such a picture is read a band of rows at a time for its collision
   // box, and at its first drawing again, from its file to its texture (as is one whose pixels
@@ -160,6 +162,7 @@ private:
   std::unordered_map<TextureHandle, FrameRef> byTexture_;
   std::uint64_t now_ = 0;
   std::optional<std::uint64_t> screenChangedAt_;
+  bool ownSwept_ = false;  // the pictures with storage of their own were looked at since
 };
 
 // The room-space bounding box of an instance drawn with a sprite (or, when `mask` exists, with

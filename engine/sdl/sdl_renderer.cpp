@@ -289,6 +289,10 @@ public:
     return true;
   }
   std::size_t liveTextureCount() const override { return textures_.size(); }
+  bool sharesStorage(TextureHandle h) const override {
+    const SdlTex* t = find(h);
+    return t && t->onPage();
+  }
 
   TextureUsage textureUsage() const override {
     TextureUsage u;

@@ -271,23 +271,36 @@ struct RecordingRenderer : engine::Renderer {
   void present() override {}
 };
 
+// A renderer whose pictures under 8 x 8 share a page of storage.
+struct PagedRenderer : RecordingRenderer {
+  bool sharesStorage(engine::TextureHandle t) const override {
+    int w = 0, h = 0;
+    return textureSize(t, &w, &h) && w < 8 && h < 8;
+  }
+};
+
 // After a room change, what the new room has not used in its first frames gives its texture
-// and pixels back then, without waiting for the idle time; what it uses, and what was made at
-// run time, stays.
+// and pixels back then, without waiting for the idle time: a picture with storage of its own
+// at once, one on a shared page a while later; what it uses, and what was made at run time,
+// stays.
 TEST(SpriteStore, ARoomChangeGivesBackWhatTheNewRoomDoesNotUse) {
   TempFolder tmp;
   fs::create_directories(tmp.path / "pkg");
-  auto png = engine::encodePng(solid(6, 4, 10, 20, 30, 255));
-  ASSERT_TRUE(png);
-  std::ofstream(tmp.path / "pkg/a.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  for (const auto& [rel, img] : {std::pair{"a.png", solid(16, 12, 10, 20, 30, 255)},
+                                 std::pair{"small.png", solid(6, 4, 10, 20, 30, 255)}}) {
+    auto png = engine::encodePng(img);
+    ASSERT_TRUE(png);
+    std::ofstream(tmp.path / "pkg" / rel, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+  }
   engine::Files files(tmp.path / "pkg", tmp.path / "save");
-  auto r = engine::makeNullRenderer(10, 10);
-  engine::SpriteStore store(*r);
-  const engine::SpriteId old = store.loadPng(files, "a.png");      // the last room's only
-  const engine::SpriteId shared = store.loadPng(files, "a.png");   // both rooms draw it
-  const engine::SpriteId late = store.loadPng(files, "a.png");     // the new room draws it late
-  const engine::SpriteId made = store.fromImages({solid(6, 4, 1, 2, 3, 255)}, 0, 0);
+  PagedRenderer r;
+  engine::SpriteStore store(r);
+  const engine::SpriteId old = store.loadPng(files, "a.png");       // the last room's only
+  const engine::SpriteId onPage = store.loadPng(files, "small.png"); // the same, on a page
+  const engine::SpriteId shared = store.loadPng(files, "a.png");    // both rooms draw it
+  const engine::SpriteId late = store.loadPng(files, "a.png");      // the new room draws it late
+  const engine::SpriteId made = store.fromImages({solid(16, 12, 1, 2, 3, 255)}, 0, 0);
   std::uint64_t frame = 0;
   auto frames = [&](std::uint64_t n, std::initializer_list<engine::SpriteId> drawn) {
     for (std::uint64_t i = 0; i < n; ++i) {
@@ -295,17 +308,22 @@ TEST(SpriteStore, ARoomChangeGivesBackWhatTheNewRoomDoesNotUse) {
       store.endFrame(++frame);
     }
   };
-  frames(10, {old, shared, late, made});
-  EXPECT_EQ(r->liveTextureCount(), 4u);
+  using S = engine::SpriteStore;
+  frames(10, {old, onPage, shared, late, made});
+  EXPECT_EQ(r.liveTextureCount(), 5u);
   store.screenChanged();
-  frames(engine::SpriteStore::kScreenChangeFrames - 1, {shared});
-  EXPECT_EQ(r->liveTextureCount(), 4u) << "nothing goes before the new room has drawn a while";
+  frames(S::kOwnStorageChangeFrames - 1, {shared});
+  EXPECT_EQ(r.liveTextureCount(), 5u) << "nothing goes before the new room has drawn";
   frames(1, {shared});
-  EXPECT_EQ(r->liveTextureCount(), 2u) << "the last room's pictures go; the shared one and the made one stay";
+  EXPECT_EQ(r.liveTextureCount(), 3u) << "the last room's own pictures go; the shared, made and paged ones stay";
   frames(1, {shared, late});
-  EXPECT_EQ(r->liveTextureCount(), 3u) << "drawn again, a picture comes back";
-  frames(engine::SpriteStore::kTextureIdleFrames / 2, {shared});
-  EXPECT_EQ(r->liveTextureCount(), 3u) << "later on only the idle time counts";
+  EXPECT_EQ(r.liveTextureCount(), 4u) << "drawn again, a picture comes back";
+  frames(S::kScreenChangeFrames - S::kOwnStorageChangeFrames - 2, {shared, late});
+  EXPECT_EQ(r.liveTextureCount(), 4u);
+  frames(1, {shared});
+  EXPECT_EQ(r.liveTextureCount(), 3u) << "the picture on a page goes a while later";
+  frames(S::kTextureIdleFrames / 2, {shared});
+  EXPECT_EQ(r.liveTextureCount(), 3u) << "later on only the idle time counts";
   EXPECT_NE(store.frameImage(old, 0), nullptr);
   EXPECT_EQ(store.frameImage(old, 0)->at(0, 0)[2], 30) << "read again from its file as it was";
 }
