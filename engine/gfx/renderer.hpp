@@ -73,18 +73,18 @@ public:
   // The same texture as createTexture gives for a w x h picture, its pixels asked for a band of
   // rows at a time, top to bottom, so that a big picture never has to be held whole on the CPU
   // side besides its texture. kNoTexture when `fill` fails. This version fills a whole image.
-  // Where a texture's pixels can be had again: each call a fill from the top (nullptr when they
-  // cannot be had any more). A renderer may then give back the storage of a texture that its
-  // draws have not shown for a while (drawn under opaque pictures), and make it again from
-  // `source` when a draw shows it. This version keeps every texture as it is.
-  using RefillSource = std::function<RowFill()>;
-  virtual void setRefill(TextureHandle t, RefillSource source) {}
   virtual TextureHandle createTextureInBands(int w, int h, const RowFill& fill) {
     if (w <= 0 || h <= 0) return kNoTexture;
     Image image(w, h);
     if (!fill(0, h, image.rgba.data())) return kNoTexture;
     return createTexture(image);
   }
+  // Where a texture's pixels can be had again: each call a fill from the top (nullptr when they
+  // cannot be had any more). A renderer may then give back the storage of a texture that its
+  // draws have not shown for a while (drawn under opaque pictures), and make it again from
+  // `source` when a draw shows it. This version keeps every texture as it is.
+  using RefillSource = std::function<RowFill()>;
+  virtual void setRefill(TextureHandle t, RefillSource source) {}
   // A transparent render target of w x h pixels that can also be drawn as a texture.
   virtual TextureHandle createTarget(int w, int h) = 0;
   virtual void destroyTexture(TextureHandle t) = 0;

@@ -34,18 +34,24 @@ struct SpriteStore::Entry {
 
 namespace {
 
+// Grows [left, right] x [top, bottom] over the pixels with any alpha of row y (RGBA, w pixels).
+void growInkBounds(const std::uint8_t* row, int w, int y, int& left, int& top, int& right, int& bottom) {
+  int first = -1, last = -1;
+  for (int x = 0; x < w; ++x)
+    if (row[4 * x + 3] != 0) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  if (first < 0) return;
+  left = std::min(left, first), right = std::max(right, last);
+  top = std::min(top, y), bottom = std::max(bottom, y);
+}
+
 // Tight bounds of the pixels with any alpha over all frames; the whole frame when all are clear.
 void tightBounds(const std::vector<Image>& frames, SpriteInfo& info) {
   int l = info.width, t = info.height, r = -1, b = -1;
   for (const Image& f : frames)
-    for (int y = 0; y < f.height; ++y)
-      for (int x = 0; x < f.width; ++x)
-        if (f.at(x, y)[3] != 0) {
-          l = std::min(l, x);
-          r = std::max(r, x);
-          t = std::min(t, y);
-          b = std::max(b, y);
-        }
+    for (int y = 0; y < f.height; ++y) growInkBounds(f.at(0, y), f.width, y, l, t, r, b);
   if (r < 0) {
     l = 0, t = 0, r = std::max(0, info.width - 1), b = std::max(0, info.height - 1);
   }
@@ -135,23 +141,27 @@ std::filesystem::path SpriteStore::packageSource(const Files& files, std::string
 
 SpriteId SpriteStore::loadPng(const Files& files, std::string_view rel, float xorigin,
                               float yorigin) {
-  if (const SpriteId id = loadBigPng(files, rel, xorigin, yorigin); id.valid()) return id;
-  auto img = loadImage(files, rel);
+  // A package file is opened once: read in rows where it can be, whole otherwise.
+  std::filesystem::path source = packageSource(files, rel);
+  PngRowReader png;
+  std::optional<Image> img;
+  if (!source.empty() && png.open(source)) {
+    if (static_cast<long long>(png.width()) * png.height() * 4 >= kBandedBytes)
+      return loadBigPng(png, std::move(source), xorigin, yorigin);
+    img.emplace(png.width(), png.height());
+    if (!png.read(png.height(), img->rgba.data())) img.reset();
+  }
+  if (!img) img = loadImage(files, rel);
   if (!img) return kNoSprite;
   std::vector<Image> frames;
   frames.push_back(std::move(*img));
   const SpriteId id = add(std::move(frames), xorigin, yorigin, 1);
-  if (Entry* e = live(id)) e->source = packageSource(files, rel);
+  if (Entry* e = live(id)) e->source = std::move(source);
   return id;
 }
 
-SpriteId SpriteStore::loadBigPng(const Files& files, std::string_view rel, float xorigin,
+SpriteId SpriteStore::loadBigPng(PngRowReader& png, std::filesystem::path source, float xorigin,
                                  float yorigin) {
-  std::filesystem::path source = packageSource(files, rel);
-  PngRowReader png;
-  if (source.empty() || !png.open(source) ||
-      static_cast<long long>(png.width()) * png.height() * 4 < kBandedBytes)
-    return kNoSprite;
   const int w = png.width(), h = png.height();
   // The collision box, from the rows with any alpha; the pixels themselves are read again when
   // the picture is first drawn.
@@ -161,18 +171,8 @@ SpriteId SpriteStore::loadBigPng(const Files& files, std::string_view rel, float
   for (int y = 0; y < h; y += kBand) {
     const int rows = std::min(kBand, h - y);
     if (!png.read(rows, band.data())) return kNoSprite;
-    for (int r = 0; r < rows; ++r) {
-      const std::uint8_t* row = &band[static_cast<std::size_t>(r) * w * 4];
-      int first = -1, last = -1;
-      for (int x = 0; x < w; ++x)
-        if (row[4 * x + 3] != 0) {
-          if (first < 0) first = x;
-          last = x;
-        }
-      if (first < 0) continue;
-      left = std::min(left, first), right = std::max(right, last);
-      top = std::min(top, y + r), bottom = std::max(bottom, y + r);
-    }
+    for (int r = 0; r < rows; ++r)
+      growInkBounds(&band[static_cast<std::size_t>(r) * w * 4], w, y + r, left, top, right, bottom);
   }
   const SpriteId id = addWithoutPixels(w, h, xorigin, yorigin);
   Entry* e = live(id);

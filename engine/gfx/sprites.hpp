@@ -15,6 +15,7 @@
 namespace engine {
 
 class Files;
+class PngRowReader;
 
 struct SpriteId {
   std::uint32_t index = 0;  // 0 = none
@@ -112,7 +113,8 @@ public:
   // have not been used for a while (see above); true when anything was given back.
   bool endFrame(std::uint64_t frame);
   // The room changed: the textures and kept pixels of pictures that can be read again, and that
-  // the new room has not used in its first kScreenChangeFrames frames, are given back then.
+  // the new room has not used in its first frames, are given back then (see kScreenChangeFrames
+  // and kOwnStorageChangeFrames).
   void screenChanged();
   // The CPU image of a frame (for effects, masks and saving; read again from its file when it was
   // given back), nullptr when stale. Valid until the store's next call that is not const.
@@ -145,10 +147,10 @@ private:
   // a band of rows at a time, without its pixels on the CPU side; kNoTexture for any other
   // picture, or when the file cannot be read that way.
   TextureHandle textureFromFile(const Entry& e, bool half);
-  // A big package picture (kBandedBytes or more) read a band of rows at a time for its
-  // collision box only, its pixels and texture left for its first drawing; kNoSprite for any
-  // other picture, or when it cannot be read that way.
-  SpriteId loadBigPng(const Files& files, std::string_view rel, float xorigin, float yorigin);
+  // A big package picture (kBandedBytes or more), open in `png`, read a band of rows at a time
+  // for its collision box only, its pixels and texture left for its first drawing; kNoSprite
+  // when the file is damaged.
+  SpriteId loadBigPng(PngRowReader& png, std::filesystem::path source, float xorigin, float yorigin);
   static void dropPixels(Entry& e);
 
   Renderer& renderer_;

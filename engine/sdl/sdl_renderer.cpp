@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -50,8 +51,8 @@ struct SdlTex {
   // texture is given back (tex nullptr, all else kept), and made again when a draw shows it. Per
   // frame: whether it was drawn, and shown; and for how many frames in a row it was only hidden.
   Renderer::RefillSource refill;
-  mutable bool asked = false, shown = false;
-  mutable int hiddenFrames = 0;
+  bool asked = false, shown = false;
+  int hiddenFrames = 0;
 };
 
 // Rectangles of 8 x 8 blocks marked in `solid` (bw x bh blocks), in texels, biggest first: the
@@ -358,8 +359,9 @@ public:
   void drawTriangles(TextureHandle tex, const Vertex* v, int count) override {
     if (count < 3 || !v) return;
     logTriangles(target_, tex, blendMode_, v, count);
+    if (blendMode_ == BlendMode::MultiplyAlpha && !multiplyAlpha_) return;
     SDL_Texture* t = nullptr;
-    const SdlTex* st = nullptr;
+    SdlTex* st = nullptr;
     if (tex == kNoTexture && (atlas_ || blend_ == SDL_BLENDMODE_NONE)) {
       // The software renderer blends untextured triangles even with blending off; through a
       // white texel the vertex colour and alpha are copied as they are. With atlas pages every
@@ -390,10 +392,6 @@ public:
     }
     // Blended (or added) at no opacity nothing changes.
     const bool over = blend_ == SDL_BLENDMODE_BLEND || blend_ == SDL_BLENDMODE_ADD;
-    if (blendMode_ == BlendMode::MultiplyAlpha && !multiplyAlpha_) {
-      vertices_.resize(first);
-      return;
-    }
     if (allClear && over) {
       vertices_.resize(first);
       return;
@@ -594,7 +592,7 @@ private:
   // A draw waiting for the list to be flushed.
   struct Pending {
     SDL_Texture* tex = nullptr;  // nullptr: untextured, blended by the draw blend mode
-    const SdlTex* picture = nullptr;  // a picture that can be made again (its texture given back)
+    SdlTex* picture = nullptr;  // a picture that can be made again (its texture given back)
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     std::size_t first = 0;
     int count = 0;
@@ -963,30 +961,27 @@ private:
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     constexpr int kBand = 64;
-    band_.resize(static_cast<std::size_t>(w) * 4 * std::min(kBand, h));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(w) * 4 * std::min(kBand, h));
     for (int y = 0; y < h; y += kBand) {
       const int rows = std::min(kBand, h - y);
       const SDL_Rect area{0, y, w, rows};
-      if (!fill || !fill(y, rows, band_.data()) || SDL_UpdateTexture(t, &area, band_.data(), w * 4) != 0) {
+      if (!fill || !fill(y, rows, band.data()) || SDL_UpdateTexture(t, &area, band.data(), w * 4) != 0) {
         SDL_DestroyTexture(t);
-        std::vector<std::uint8_t>().swap(band_);
         return nullptr;
       }
-      if (scan) scan->addRows(band_.data(), y, rows);
+      if (scan) scan->addRows(band.data(), y, rows);
     }
-    std::vector<std::uint8_t>().swap(band_);
     prepare(t);
     return t;
   }
 
   // A texture given back while hidden, made again for a draw that shows it.
-  bool refilled(const SdlTex& t) {
+  bool refilled(SdlTex& t) {
     if (t.tex) return true;
     if (!t.refill) return false;
-    auto& own = const_cast<SdlTex&>(t);
-    own.tex = textureInBands(t.w, t.h, t.refill(), nullptr);
-    own.hiddenFrames = 0;
-    return own.tex != nullptr;
+    t.tex = textureInBands(t.w, t.h, t.refill(), nullptr);
+    t.hiddenFrames = 0;
+    return t.tex != nullptr;
   }
 
   // At the end of a frame: a picture that can be made again and whose draws showed nothing of
@@ -1135,6 +1130,7 @@ private:
     auto it = textures_.find(h);
     return it == textures_.end() ? nullptr : &it->second;
   }
+  SdlTex* find(TextureHandle h) { return const_cast<SdlTex*>(std::as_const(*this).find(h)); }
 
   TextureHandle add(const SdlTex& t) {
     const TextureHandle h = next_++;
@@ -1176,7 +1172,6 @@ private:
   std::vector<SDL_Texture*> pages_;
   SdlTex whiteOnPage_;
   std::vector<std::uint8_t> padded_;
-  std::vector<std::uint8_t> band_;  // a band of rows on its way to a texture
 };
 
 void say(const GfxLog& log, const std::string& line) {

@@ -20,7 +20,9 @@ engine::SpriteId screen_to_sprite(Game& game) {
   gfx.resetTarget();
   // The copy itself becomes the sprite: no read-back, and no second texture made from it.
   const engine::SpriteId sprite = gfx.surfaceIntoSprite(surface, w / 2.0f, h / 2.0f);
-  if (!sprite.valid()) gfx.freeSurface(surface);
-  if (sprite.valid()) game.globals.load_res.push_back(sprite);
+  if (sprite.valid())
+    game.globals.load_res.push_back(sprite);
+  else
+    gfx.freeSurface(surface);
   return sprite;
 }

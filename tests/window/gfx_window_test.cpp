@@ -26,6 +26,12 @@ using engine::Image;
                                        << int(p[1]) << "," << int(p[2]);
 }
 
+// Whether there is a display to open windows on.
+bool haveDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
 // A hidden window whose surface is its own size, without vsync.
 engine::SdlWindowConfig hiddenWindow(const char* title, int w, int h) {
   engine::SdlWindowConfig c{title, w, h, w, h};
@@ -35,8 +41,7 @@ engine::SdlWindowConfig hiddenWindow(const char* title, int w, int h) {
 }
 
 TEST(GfxWindow, ShowsAFrameInARealWindow) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY";
   std::string log;
   auto r = engine::makeSdlRenderer(engine::SdlWindowConfig{"gfx test", 320, 240, 160, 120},
                                    [&log](std::string_view s) { log += std::string(s) + "\n"; });
@@ -68,8 +73,7 @@ TEST(GfxWindow, ShowsAFrameInARealWindow) {
 
 // Leaving out hidden layers and blank middles changes no pixel in a window either.
 TEST(GfxWindow, HiddenLayersAndBlankMiddlesChangeNoPixel) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY for the window renderer";
   testing_support::expectHiddenLayersChangeNoPixel([](bool leaveOut) -> std::unique_ptr<engine::Graphics> {
     engine::SdlWindowConfig w = hiddenWindow("hidden layers", 200, 200);
     w.leaveOutHidden = leaveOut;
@@ -85,8 +89,7 @@ TEST(GfxWindow, HiddenLayersAndBlankMiddlesChangeNoPixel) {
 // another colour (filtering at an edge must not reach a neighbour on the page), and a picture
 // put where a freed one was.
 TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY for the window renderer";
   auto solid = [](int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     Image img(w, h);
     for (int y = 0; y < h; ++y)
@@ -151,8 +154,7 @@ TEST(GfxWindow, AtlasPagesDrawAsTexturesOfTheirOwn) {
 // A target the size of the screen (a snapshot of it) keeps every row where it was drawn: read
 // back, and drawn onto the screen again at its own size.
 TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY for the window renderer";
   auto r = engine::makeSdlRenderer(hiddenWindow("snapshot", 160, 120));
   ASSERT_NE(r, nullptr);
   engine::Graphics g(std::move(r));
@@ -187,8 +189,7 @@ TEST(GfxWindow, AScreenSizedTargetKeepsItsRowsInPlace) {
 
 // At half its size a picture looks the same through its half-size texture as through its own.
 TEST(GfxWindow, APictureAtHalfSizeLooksTheSameThroughItsHalfSizeTexture) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY for the window renderer";
   auto r = engine::makeSdlRenderer(hiddenWindow("half", 200, 200));
   ASSERT_NE(r, nullptr);
   engine::Graphics g(std::move(r));
@@ -227,8 +228,7 @@ namespace {
 // A picture that can be made again gives its texture back while opaque pictures hide it, frame
 // after frame, and is made again, as it was, the first time a draw shows it.
 TEST(GfxWindow, APictureHiddenForAWhileGivesItsTextureBackUntilShown) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY for the window renderer";
+  if (!haveDisplay()) GTEST_SKIP() << "no DISPLAY for the window renderer";
   auto r = engine::makeSdlRenderer(hiddenWindow("hidden", 320, 320));
   ASSERT_NE(r, nullptr);
   Image pic(320, 320);
